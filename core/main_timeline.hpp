@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/root_state.hpp"
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora {
+
+class MainTimeline;
+
+/// One subsystem's share of the main timeline: its frame scripts and the state they keep for
+/// the whole run (the main timeline never leaves the display).
+class MainPart {
+ public:
+  virtual ~MainPart() = default;
+};
+
+/// The behaviour of the main timeline: every subsystem's part, each registering its scripts.
+class MainTimeline : public Behaviour {
+ public:
+  using MakePart = std::function<std::unique_ptr<MainPart>(MainTimeline&)>;
+  MainTimeline(Clip& self, const std::vector<MakePart>& parts);
+
+  Clip& clip() const { return self(); }
+  Stage& stage() const { return self().stage(); }
+  RootState& root() const { return root_state(self().stage()); }
+  /// Runs `fn` when the play head enters frame `frame` of scene `scene` (counted from 1).
+  void on_scene_frame(const std::string& scene, int frame, std::function<void()> fn);
+  /// Runs `fn` when the play head enters global frame `frame`.
+  void on_global_frame(int frame, std::function<void()> fn) { on_frame(frame, std::move(fn)); }
+  /// The part of type T, or nullptr.
+  template <class T>
+  T* part() const {
+    for (const auto& p : parts_)
+      if (auto* t = dynamic_cast<T*>(p.get())) return t;
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::unique_ptr<MainPart>> parts_;
+};
+
+/// The main timeline's behaviour, from the stage.
+MainTimeline& main_timeline(Stage& stage);
+
+}  // namespace selvora

@@ -1,0 +1,52 @@
+#include "runtime/clock.hpp"
+
+#include <limits>
+
+#include "runtime/clip.hpp"
+
+namespace selvora {
+
+Clock::Handle Clock::after(double delay_ms, const std::shared_ptr<Clip>& owner,
+                           std::function<void()> fn) {
+  auto call = std::make_shared<Call>();
+  call->fn = std::move(fn);
+  call->owner = owner;
+  call->has_owner = owner != nullptr;
+  due_.emplace(std::make_pair(now_ + (delay_ms > 0 ? delay_ms : 0), seq_++), call);
+  return call;
+}
+
+double Clock::next_due() const {
+  return due_.empty() ? std::numeric_limits<double>::max() : due_.begin()->first.first;
+}
+
+bool Clock::run_next(double t) {
+  if (due_.empty() || due_.begin()->first.first > t) return false;
+  auto it = due_.begin();
+  set_now(it->first.first);
+  Handle call = it->second;
+  due_.erase(it);
+  if (call->cancelled) return true;
+  if (call->has_owner) {
+    auto owner = call->owner.lock();
+    if (!owner || !owner->alive()) return true;
+  }
+  call->cancelled = true;  // a call runs once
+  if (call->fn) call->fn();
+  return true;
+}
+
+void Timer::start() {
+  if (running()) return;
+  pending_ = clock_.after(delay_, owner_.lock(), [this] {
+    pending_.reset();
+    if (fn_) fn_();
+  });
+}
+
+void Timer::stop() {
+  if (pending_) pending_->cancelled = true;
+  pending_.reset();
+}
+
+}  // namespace selvora

@@ -1,0 +1,323 @@
+#include "runtime/content_loader.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+namespace selvora {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Reader {
+  std::string file;
+  std::vector<std::string>& errors;
+
+  void fail(const std::string& where, const std::string& what) {
+    errors.push_back(file + ": " + where + ": " + what);
+  }
+  int integer(const json& j, const char* key, const std::string& where, int fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_number_integer()) {
+      fail(where, std::string("\"") + key + "\" must be a whole number");
+      return fallback;
+    }
+    return j[key].get<int>();
+  }
+  std::optional<double> number(const json& j, const char* key, const std::string& where) {
+    if (!j.contains(key)) return std::nullopt;
+    if (!j[key].is_number()) {
+      fail(where, std::string("\"") + key + "\" must be a number");
+      return std::nullopt;
+    }
+    return j[key].get<double>();
+  }
+  std::string text(const json& j, const char* key, const std::string& where) {
+    if (!j.contains(key)) return "";
+    if (!j[key].is_string()) {
+      fail(where, std::string("\"") + key + "\" must be a text");
+      return "";
+    }
+    return j[key].get<std::string>();
+  }
+};
+
+Ease parse_ease(Reader& r, const std::string& s, const std::string& where) {
+  if (s.empty() || s == "linear") return Ease::linear;
+  if (s == "in") return Ease::in;
+  if (s == "out") return Ease::out;
+  if (s == "inout") return Ease::inout;
+  r.fail(where, "unknown ease \"" + s + "\"");
+  return Ease::linear;
+}
+
+Key parse_key(Reader& r, const json& j, const std::string& where) {
+  Key k;
+  if (!j.is_object()) {
+    r.fail(where, "a key must be an object");
+    return k;
+  }
+  k.frame = r.integer(j, "frame", where, 1);
+  k.x = r.number(j, "x", where);
+  k.y = r.number(j, "y", where);
+  k.rotation = r.number(j, "rotation", where);
+  if (auto s = r.number(j, "scale", where)) k.scale_x = k.scale_y = s;
+  if (auto s = r.number(j, "scale_x", where)) k.scale_x = s;
+  if (auto s = r.number(j, "scale_y", where)) k.scale_y = s;
+  k.alpha = r.number(j, "alpha", where);
+  if (j.contains("visible")) {
+    if (j["visible"].is_boolean())
+      k.visible = j["visible"].get<bool>();
+    else
+      r.fail(where, "\"visible\" must be true or false");
+  }
+  k.ease = parse_ease(r, r.text(j, "ease", where), where);
+  return k;
+}
+
+Placement parse_child(Reader& r, const json& j, const std::string& where) {
+  Placement p;
+  if (!j.is_object()) {
+    r.fail(where, "a child must be an object");
+    return p;
+  }
+  p.name = r.text(j, "name", where);
+  p.symbol = r.text(j, "symbol", where);
+  if (p.symbol.empty()) r.fail(where, "a child needs a \"symbol\"");
+  p.from = r.integer(j, "from", where, 1);
+  p.to = r.integer(j, "to", where, p.from);
+  if (p.to < p.from) r.fail(where, "\"to\" lies before \"from\"");
+  if (j.contains("keys")) {
+    if (!j["keys"].is_array()) r.fail(where, "\"keys\" must be a list");
+    for (const auto& k : j["keys"]) p.keys.push_back(parse_key(r, k, where));
+    std::stable_sort(p.keys.begin(), p.keys.end(),
+                     [](const Key& a, const Key& b) { return a.frame < b.frame; });
+  }
+  return p;
+}
+
+std::optional<Rect> parse_rect(Reader& r, const json& j, const std::string& where) {
+  if (!j.is_array() || j.size() != 4 ||
+      !std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); })) {
+    r.fail(where, "\"hit\" must be [x, y, w, h]");
+    return std::nullopt;
+  }
+  return Rect{j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()};
+}
+
+Symbol parse_symbol(Reader& r, const std::string& name, const json& j) {
+  Symbol s;
+  s.name = name;
+  s.file = r.file;
+  const std::string where = "symbol " + name;
+  if (!j.is_object()) {
+    r.fail(where, "must be an object");
+    return s;
+  }
+  s.frames = r.integer(j, "frames", where, 1);
+  if (s.frames < 1) r.fail(where, "needs at least one frame");
+  if (j.contains("labels")) {
+    for (const auto& l : j["labels"]) {
+      if (!l.is_object()) {
+        r.fail(where, "a label must be an object");
+        continue;
+      }
+      s.labels.push_back({r.text(l, "name", where), r.integer(l, "frame", where, 1)});
+    }
+    std::stable_sort(s.labels.begin(), s.labels.end(),
+                     [](const Label& a, const Label& b) { return a.frame < b.frame; });
+  }
+  if (j.contains("scenes")) {
+    for (const auto& sc : j["scenes"]) {
+      if (!sc.is_object()) {
+        r.fail(where, "a scene must be an object");
+        continue;
+      }
+      s.scenes.push_back({r.text(sc, "name", where), r.integer(sc, "frame", where, 1), 0});
+    }
+    for (size_t i = 0; i < s.scenes.size(); ++i) {
+      s.scenes[i].last = i + 1 < s.scenes.size() ? s.scenes[i + 1].first - 1 : s.frames;
+      if (s.scenes[i].last < s.scenes[i].first)
+        r.fail(where, "scene \"" + s.scenes[i].name + "\" is empty or out of order");
+    }
+  }
+  s.art = r.text(j, "art", where);
+  if (j.contains("hit")) s.hit = parse_rect(r, j["hit"], where);
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) r.fail(where, "\"children\" must be a list");
+    int i = 0;
+    for (const auto& c : j["children"])
+      s.children.push_back(parse_child(r, c, where + ", child " + std::to_string(i++)));
+  }
+  return s;
+}
+
+std::string read_file(const fs::path& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  ok = bool(in);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The viewBox of an SVG file's root element.
+std::optional<Rect> svg_box(const std::string& text) {
+  static const std::regex box(R"(viewBox\s*=\s*["']\s*([-\d.eE+]+)[\s,]+([-\d.eE+]+)[\s,]+)"
+                              R"(([-\d.eE+]+)[\s,]+([-\d.eE+]+)\s*["'])");
+  std::smatch m;
+  const auto root = text.find("<svg");
+  if (root == std::string::npos) return std::nullopt;
+  const std::string head = text.substr(root, text.find('>', root) - root);
+  if (!std::regex_search(head, m, box)) return std::nullopt;
+  return Rect{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+void load_art(const std::string& dir, Library& lib, std::vector<std::string>& errors) {
+  std::map<std::string, std::optional<Rect>> boxes;
+  for (auto& [name, s] : lib.symbols) {
+    if (s.art.empty()) continue;
+    auto it = boxes.find(s.art);
+    if (it == boxes.end()) {
+      bool ok = false;
+      const std::string text = read_file(fs::path(dir) / "art" / s.art, ok);
+      std::optional<Rect> box;
+      if (!ok)
+        errors.push_back(s.file + ": symbol " + name + ": art file art/" + s.art + " not found");
+      else if (!(box = svg_box(text)))
+        errors.push_back("art/" + s.art + ": no viewBox on its <svg> element");
+      it = boxes.emplace(s.art, box).first;
+    }
+    if (it->second) s.art_box = *it->second;
+  }
+}
+
+void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>& errors) {
+  const fs::path manifest = fs::path(dir) / "sounds" / "sounds.json";
+  bool ok = false;
+  const std::string text = read_file(manifest, ok);
+  if (!ok) {
+    errors.push_back("sounds/sounds.json: not found");
+    return;
+  }
+  const json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    errors.push_back("sounds/sounds.json: not a JSON object");
+    return;
+  }
+  for (const auto& [name, entry] : j.items()) {
+    if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string() ||
+        !entry.contains("length_ms") || !entry["length_ms"].is_number()) {
+      errors.push_back("sounds/sounds.json: " + name + ": needs \"file\" and \"length_ms\"");
+      continue;
+    }
+    SoundAsset a{entry["file"].get<std::string>(), entry["length_ms"].get<double>()};
+    if (!fs::exists(fs::path(dir) / "sounds" / a.file))
+      errors.push_back("sounds/sounds.json: " + name + ": file sounds/" + a.file + " not found");
+    lib.sounds[name] = a;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> parse_timelines(const std::string& text, const std::string& file,
+                                         Library& out) {
+  std::vector<std::string> errors;
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    errors.push_back(file + ": malformed JSON: " + e.what());
+    return errors;
+  }
+  Reader r{file, errors};
+  if (!j.is_object() || !j.contains("symbols") || !j["symbols"].is_object()) {
+    r.fail("top level", "must be an object with \"symbols\"");
+    return errors;
+  }
+  for (const auto& [name, body] : j["symbols"].items()) {
+    if (auto it = out.symbols.find(name); it != out.symbols.end()) {
+      r.fail("symbol " + name, "already defined in " + it->second.file);
+      continue;
+    }
+    out.symbols[name] = parse_symbol(r, name, body);
+  }
+  return errors;
+}
+
+std::vector<std::string> check_library(const Library& library) {
+  std::vector<std::string> errors;
+  for (const auto& [name, s] : library.symbols) {
+    const std::string where = s.file + ": symbol " + name;
+    std::map<std::string, int> seen_labels;  // label -> scene start, to spot duplicates
+    for (const Label& l : s.labels) {
+      if (l.name.empty()) errors.push_back(where + ": a label without a name");
+      if (l.frame < 1 || l.frame > s.frames) {
+        errors.push_back(where + ": label \"" + l.name + "\" at frame " + std::to_string(l.frame) +
+                         " lies outside its " + std::to_string(s.frames) + " frames");
+        continue;
+      }
+      const SceneDef* scene = s.scene_at(l.frame);
+      const int scene_first = scene ? scene->first : 1;
+      auto [it, fresh] = seen_labels.emplace(l.name + "\n" + std::to_string(scene_first), l.frame);
+      if (!fresh)
+        errors.push_back(where + ": label \"" + l.name + "\" stands twice in one " +
+                         (scene ? "scene (\"" + scene->name + "\")" : "timeline"));
+    }
+    std::map<std::string, std::vector<std::pair<int, int>>> spans;
+    for (size_t i = 0; i < s.children.size(); ++i) {
+      const Placement& p = s.children[i];
+      const std::string cw =
+          where + ", child " + std::to_string(i) + (p.name.empty() ? "" : " (" + p.name + ")");
+      if (!p.symbol.empty() && !library.symbol(p.symbol))
+        errors.push_back(cw + ": unknown symbol " + p.symbol);
+      if (p.from < 1 || p.to > s.frames)
+        errors.push_back(cw + ": stands on frames " + std::to_string(p.from) + "-" +
+                         std::to_string(p.to) + " outside the " + std::to_string(s.frames) +
+                         " frames");
+      if (p.name.empty()) continue;
+      for (auto [a, b] : spans[p.name])
+        if (p.from <= b && a <= p.to) {
+          errors.push_back(cw + ": instance name " + p.name + " used twice on frame " +
+                           std::to_string(std::max(a, p.from)));
+          break;
+        }
+      spans[p.name].push_back({p.from, p.to});
+    }
+  }
+  return errors;
+}
+
+std::vector<std::string> load_content(const std::string& dir, Library& out) {
+  std::vector<std::string> errors;
+  out.root = dir;
+  const fs::path timelines = fs::path(dir) / "timelines";
+  if (!fs::is_directory(timelines)) {
+    errors.push_back(dir + ": no timelines folder");
+    return errors;
+  }
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(timelines))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    bool ok = false;
+    const std::string text = read_file(f, ok);
+    const std::string name = "timelines/" + f.filename().string();
+    auto e =
+        ok ? parse_timelines(text, name, out) : std::vector<std::string>{name + ": unreadable"};
+    errors.insert(errors.end(), e.begin(), e.end());
+  }
+  load_art(dir, out, errors);
+  load_sounds(dir, out, errors);
+  auto e = check_library(out);
+  errors.insert(errors.end(), e.begin(), e.end());
+  return errors;
+}
+
+}  // namespace selvora

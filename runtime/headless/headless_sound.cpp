@@ -1,0 +1,60 @@
+#include "runtime/headless/headless_sound.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace selvora {
+
+ChannelId HeadlessSound::play(const std::string& asset, double from_ms, int loops) {
+  auto it = library_.sounds.find(asset);
+  if (it == library_.sounds.end()) {
+    events_.log("sound: no asset " + asset);
+    return kNoChannel;
+  }
+  const double length = it->second.length_ms;
+  from_ms = std::clamp(from_ms, 0.0, length);
+  channels_[next_] = {asset, from_ms, length, clock_.now(), std::max(loops, 0)};
+  events_.sound(asset, from_ms, loops);
+  return next_++;
+}
+
+bool HeadlessSound::finished(const Channel& c) const {
+  const double pass = c.length - c.from;
+  return pass <= 0 || clock_.now() - c.started >= pass * (c.loops + 1);
+}
+
+double HeadlessSound::position_now(const Channel& c) const {
+  if (finished(c)) return c.length;
+  const double pass = c.length - c.from;
+  return c.from + std::fmod(clock_.now() - c.started, pass);
+}
+
+double HeadlessSound::position(ChannelId channel) const {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return 0;
+  return it->second.stopped ? it->second.stopped_at : position_now(it->second);
+}
+
+bool HeadlessSound::playing(ChannelId channel) const {
+  auto it = channels_.find(channel);
+  return it != channels_.end() && !it->second.stopped && !finished(it->second);
+}
+
+void HeadlessSound::stop(ChannelId channel) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end() || it->second.stopped) return;
+  it->second.stopped_at = position_now(it->second);
+  it->second.stopped = true;
+  events_.stop(it->second.asset);
+}
+
+void HeadlessSound::stop_all() {
+  for (auto& [id, c] : channels_)
+    if (!c.stopped) {
+      c.stopped_at = position_now(c);
+      c.stopped = true;
+    }
+  events_.stop_all();
+}
+
+}  // namespace selvora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "runtime/clock.hpp"
+#include "runtime/event_sink.hpp"
+#include "runtime/library.hpp"
+#include "runtime/sound_player.hpp"
+
+namespace selvora {
+
+/// A sound player that plays nothing aloud: channels follow the virtual clock, so positions are
+/// exact, and every start and stop is reported to the event sink.
+class HeadlessSound : public SoundPlayer {
+ public:
+  HeadlessSound(const Library& library, const Clock& clock, EventSink& events)
+      : library_(library), clock_(clock), events_(events) {}
+  ChannelId play(const std::string& asset, double from_ms, int loops) override;
+  double position(ChannelId channel) const override;
+  bool playing(ChannelId channel) const override;
+  void stop(ChannelId channel) override;
+  void stop_all() override;
+
+ private:
+  struct Channel {
+    std::string asset;
+    double from, length, started;
+    int loops;
+    bool stopped = false;
+    double stopped_at = 0;
+  };
+  double position_now(const Channel& c) const;
+  bool finished(const Channel& c) const;
+
+  const Library& library_;
+  const Clock& clock_;
+  EventSink& events_;
+  std::map<ChannelId, Channel> channels_;
+  ChannelId next_ = 1;
+};
+
+}  // namespace selvora

@@ -1,0 +1,36 @@
+#include "runtime/headless/headless_web.hpp"
+
+namespace selvora {
+
+void HeadlessWeb::open(const Rect&, Handlers handlers) {
+  handlers_ = std::move(handlers);
+  open_ = true;
+}
+
+void HeadlessWeb::load(const std::string& url) {
+  if (!open_) return;
+  events_.web("load " + url);
+  if (network_) {
+    if (handlers_.loaded) handlers_.loaded();
+  } else {
+    events_.web("error");
+    if (handlers_.failed) handlers_.failed();
+  }
+}
+
+void HeadlessWeb::close() {
+  if (!open_) return;
+  open_ = false;
+  handlers_ = {};
+  events_.web("close");
+}
+
+bool HeadlessWeb::go(const std::string& url) {
+  if (!open_) return false;
+  const auto changing = handlers_.location_changing;
+  if (changing && !changing(url)) return true;
+  load(url);
+  return true;
+}
+
+}  // namespace selvora

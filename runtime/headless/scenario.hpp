@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/behaviour.hpp"
+#include "runtime/fields.hpp"
+#include "runtime/library.hpp"
+#include "runtime/renderer.hpp"
+
+namespace selvora {
+
+class Stage;
+
+/// One line of a scenario script.
+struct Command {
+  int line = 0;
+  std::string verb;               ///< "wait", "expect scene", "set field" ...
+  std::vector<std::string> args;  ///< the last argument takes the rest of the line
+};
+
+/// Parses a script; on failure returns false with a message naming the line in `error`.
+bool parse_script(const std::string& text, std::vector<Command>& out, std::string& error);
+
+/// The book a scenario plays: its behaviours and a fresh root state for the run.
+struct Book {
+  const Library& library;
+  const Behaviours& behaviours;
+  std::function<std::unique_ptr<Fields>(Stage&)> make_fields;
+  /// Renders the stage's present frame to a PNG (design area at 1:1); empty: no drawing here.
+  std::function<bool(Stage&, const std::string& file)> shot;
+};
+
+/// Plays `script` on a virtual clock and writes the trace to `trace`. Returns 0 when it ran to
+/// its end and every expect held, 1 when an expect failed, 2 when the script cannot run (the
+/// message, naming the line, goes to `errors`).
+int run_scenario(const std::vector<Command>& script, const Book& book, const std::string& data_dir,
+                 std::ostream& trace, std::ostream& errors);
+
+}  // namespace selvora

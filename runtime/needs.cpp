@@ -1,0 +1,75 @@
+#include "runtime/needs.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace selvora {
+
+namespace {
+
+bool has_instance(const Symbol& s, const std::string& name) {
+  return std::any_of(s.children.begin(), s.children.end(),
+                     [&](const Placement& p) { return p.name == name; });
+}
+
+std::string where(const Symbol& s) {
+  return s.file + ": symbol " + s.name;
+}
+
+}  // namespace
+
+std::vector<std::string> Needs::unmet(const Library& library) const {
+  std::set<std::string> out;
+  for (const Need& n : needs_) {
+    if (n.kind == Kind::sound) {
+      if (!library.sounds.count(n.name)) out.insert("sounds/sounds.json: missing sound " + n.name);
+      continue;
+    }
+    const Symbol* s = library.symbol(n.cls);
+    if (!s) {
+      out.insert("content lacks symbol " + n.cls);
+      continue;
+    }
+    switch (n.kind) {
+      case Kind::scene: {
+        const SceneDef* scene = s->scene_named(n.name);
+        if (!scene)
+          out.insert(where(*s) + ": missing scene \"" + n.name + "\"");
+        else if (scene->first != n.frame)
+          out.insert(where(*s) + ": scene \"" + n.name + "\" starts at frame " +
+                     std::to_string(scene->first) + ", expected " + std::to_string(n.frame));
+        break;
+      }
+      case Kind::label: {
+        int first = 1, last = s->frames;
+        if (!n.scene.empty()) {
+          const SceneDef* scene = s->scene_named(n.scene);
+          if (!scene) {
+            out.insert(where(*s) + ": missing scene \"" + n.scene + "\"");
+            break;
+          }
+          first = scene->first;
+          last = scene->last;
+        }
+        if (!s->label_frame(n.name, first, last))
+          out.insert(where(*s) + ": missing label \"" + n.name + "\"" +
+                     (n.scene.empty() ? "" : " in scene \"" + n.scene + "\""));
+        break;
+      }
+      case Kind::instance:
+        if (!has_instance(*s, n.name)) out.insert(where(*s) + ": missing instance " + n.name);
+        break;
+      case Kind::frame:
+        if (n.frame > s->frames)
+          out.insert(where(*s) + ": has " + std::to_string(s->frames) + " frames, needs frame " +
+                     std::to_string(n.frame));
+        break;
+      case Kind::symbol:
+      case Kind::sound:
+        break;
+    }
+  }
+  return {out.begin(), out.end()};
+}
+
+}  // namespace selvora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace selvora {
+
+class EventSink;
+
+/// A named key-value store on the device. Writes change it at once; save() puts it on the
+/// device before returning.
+class Store {
+ public:
+  Store(std::string name, std::string path, EventSink& events);
+  const std::string& name() const { return name_; }
+  std::optional<double> get(const std::string& key) const;
+  void set(const std::string& key, double value);
+  /// Writes the store to the device now, atomically: the old or the new file, never a broken one.
+  void save();
+  bool dirty() const { return dirty_; }
+
+ private:
+  void read();
+  std::string name_, path_;
+  EventSink& events_;
+  std::map<std::string, double> values_;
+  bool dirty_ = false;
+};
+
+/// The stores of the app, one file each in the data folder.
+class Stores {
+ public:
+  Stores(std::string dir, EventSink& events) : dir_(std::move(dir)), events_(events) {}
+  /// Opens a store by name; a store never written is empty.
+  Store& open(const std::string& name);
+  /// Writes every store with unsaved changes (when the app ends).
+  void flush();
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+  EventSink& events_;
+  std::map<std::string, std::unique_ptr<Store>> open_;
+};
+
+}  // namespace selvora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/geometry.hpp"
+
+namespace selvora {
+
+/// A clip's placement properties: position, rotation in degrees, scale, alpha, visibility.
+struct Transform {
+  double x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1, alpha = 1;
+  bool visible = true;
+};
+
+enum class Ease { linear, in, out, inout };
+
+/// A keyframe of a placement; properties absent from it carry over from the key before.
+struct Key {
+  int frame = 1;
+  std::optional<double> x, y, rotation, scale_x, scale_y, alpha;
+  std::optional<bool> visible;
+  Ease ease = Ease::linear;  ///< ease of the segment that ends at this key
+};
+
+/// One named (or anonymous) instance of a symbol standing on a span of its parent's frames.
+struct Placement {
+  std::string name;
+  std::string symbol;
+  int from = 1, to = 1;
+  std::vector<Key> keys;  ///< sorted by frame
+
+  bool covers(int frame) const { return frame >= from && frame <= to; }
+  /// The placement's transform at `frame`, interpolated between its keys.
+  Transform at(int frame) const;
+};
+
+struct Label {
+  std::string name;
+  int frame = 1;
+};
+
+struct SceneDef {
+  std::string name;
+  int first = 1;  ///< first global frame
+  int last = 1;   ///< last global frame
+};
+
+/// A clip definition: what a clip is (frames, labels, scenes, placements, art). Shared and
+/// immutable; clip instances hold the changing state.
+struct Symbol {
+  std::string name;  ///< class name
+  std::string file;  ///< content file it came from, for messages
+  int frames = 1;
+  std::vector<Label> labels;     ///< sorted by frame
+  std::vector<SceneDef> scenes;  ///< main timeline only; empty means one unnamed scene
+  std::string art;               ///< content path of its own picture, or empty
+  Rect art_box;                  ///< the art's viewBox
+  std::optional<Rect> hit;       ///< touch area; defaults to the art's box
+  std::vector<Placement> children;
+
+  /// The scene holding global frame `frame`, or nullptr for a clip without scenes.
+  const SceneDef* scene_at(int frame) const;
+  const SceneDef* scene_named(const std::string& scene) const;
+  /// The frame of `label` within the frames [first, last]; nullopt when absent there.
+  std::optional<int> label_frame(const std::string& label, int first, int last) const;
+  /// The touch area in the clip's own units (empty when it has none).
+  Rect touch_area() const { return hit ? *hit : art_box; }
+};
+
+}  // namespace selvora

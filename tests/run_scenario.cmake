@@ -1,0 +1,16 @@
+# Runs one scenario headless and compares its trace with the expected one beside it, if any.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(trace ${CMAKE_CURRENT_BINARY_DIR}/${name}.trace.out)
+execute_process(COMMAND ${SELVORA} --headless --script ${SCRIPT} --trace ${trace}
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${name}: exit status ${status}\n${err}")
+endif()
+if(EXISTS ${dir}/${name}.trace)
+  file(READ ${dir}/${name}.trace want)
+  file(READ ${trace} have)
+  if(NOT want STREQUAL have)
+    message(FATAL_ERROR "${name}: trace differs from ${name}.trace\n--- have:\n${have}")
+  endif()
+endif()
