@@ -247,6 +247,29 @@ std::vector<std::string> parse_timelines(const std::string& text, const std::str
     }
     out.symbols[name] = parse_symbol(r, name, body);
   }
+  if (j.contains("extends")) {
+    if (!j["extends"].is_object()) r.fail("top level", "\"extends\" must be an object");
+    for (const auto& [name, body] : j["extends"].items())
+      out.extensions.push_back({name, parse_symbol(r, name, body)});
+  }
+  return errors;
+}
+
+std::vector<std::string> apply_extensions(Library& library) {
+  std::vector<std::string> errors;
+  for (auto& [name, part] : library.extensions) {
+    auto it = library.symbols.find(name);
+    if (it == library.symbols.end()) {
+      errors.push_back(part.file + ": extends unknown symbol " + name);
+      continue;
+    }
+    Symbol& s = it->second;
+    s.labels.insert(s.labels.end(), part.labels.begin(), part.labels.end());
+    std::stable_sort(s.labels.begin(), s.labels.end(),
+                     [](const Label& a, const Label& b) { return a.frame < b.frame; });
+    s.children.insert(s.children.end(), part.children.begin(), part.children.end());
+  }
+  library.extensions.clear();
   return errors;
 }
 
@@ -313,6 +336,8 @@ std::vector<std::string> load_content(const std::string& dir, Library& out) {
         ok ? parse_timelines(text, name, out) : std::vector<std::string>{name + ": unreadable"};
     errors.insert(errors.end(), e.begin(), e.end());
   }
+  auto extended = apply_extensions(out);
+  errors.insert(errors.end(), extended.begin(), extended.end());
   load_art(dir, out, errors);
   load_sounds(dir, out, errors);
   auto e = check_library(out);

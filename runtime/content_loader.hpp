@@ -15,6 +15,9 @@ std::vector<std::string> load_content(const std::string& dir, Library& out);
 std::vector<std::string> parse_timelines(const std::string& text, const std::string& file,
                                          Library& out);
 
+/// Adds the labels and children that files gave under "extends" to the symbols they name.
+std::vector<std::string> apply_extensions(Library& library);
+
 /// Checks references between the loaded symbols: unknown symbols, labels outside their
 /// timeline, duplicate instance names on one frame, spans outside their parent's frames.
 std::vector<std::string> check_library(const Library& library);

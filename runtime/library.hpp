@@ -18,6 +18,8 @@ struct Library {
   std::string root;  ///< the content folder
   std::map<std::string, Symbol> symbols;
   std::map<std::string, SoundAsset> sounds;
+  /// Labels and children that other files add to a symbol, merged by apply_extensions().
+  std::vector<std::pair<std::string, Symbol>> extensions;
 
   const Symbol* symbol(const std::string& name) const {
     auto it = symbols.find(name);
