@@ -1,20 +1,23 @@
 #include "core/book.hpp"
 
-#include "core/main_timeline.hpp"
-
 namespace selvora {
 
-namespace {
-
-// The subsystems that script the main timeline, in the order their parts are made.
-std::vector<MainTimeline::MakePart> main_parts() {
-  return {};
-}
-
-}  // namespace
-
 void install_book(Behaviours& behaviours) {
-  behaviours.add("main", [](Clip& c) { return std::make_unique<MainTimeline>(c, main_parts()); });
+  BookParts book{behaviours, {}, {}};
+  install_startup(book);
+  install_screen_fit(book);
+  install_cover_and_home(book);
+  install_web_pages(book);
+  install_back_home(book);
+  install_tree(book);
+  install_story_scenes(book);
+  install_koala(book);
+  behaviours.add(
+      "main",
+      [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },
+      [needs = book.main_needs](Needs& n) {
+        for (const auto& declare : needs) declare(n);
+      });
 }
 
 }  // namespace selvora

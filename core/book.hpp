@@ -1,11 +1,38 @@
 #pragma once
 
-#include <memory>
+#include <functional>
+#include <vector>
 
-#include "core/root_state.hpp"
+#include "core/main_timeline.hpp"
 #include "runtime/behaviour.hpp"
+#include "runtime/needs.hpp"
 
 namespace selvora {
+
+/// What each subsystem adds to the book: behaviours for its clip classes, parts of the main
+/// timeline, and what those parts need of the content.
+struct BookParts {
+  Behaviours& behaviours;
+  std::vector<MainTimeline::MakePart> main_parts;
+  std::vector<Behaviours::Declare> main_needs;
+
+  /// Adds a part of the main timeline of type T (constructed from the MainTimeline).
+  template <class T>
+  void add_main_part(Behaviours::Declare needs = nullptr) {
+    main_parts.push_back([](MainTimeline& m) { return std::make_unique<T>(m); });
+    if (needs) main_needs.push_back(std::move(needs));
+  }
+};
+
+// Each subsystem installs itself (one function per unit, defined in its folder).
+void install_startup(BookParts& book);         // core/
+void install_screen_fit(BookParts& book);      // shell/
+void install_cover_and_home(BookParts& book);  // shell/
+void install_web_pages(BookParts& book);       // shell/
+void install_back_home(BookParts& book);       // shell/
+void install_tree(BookParts& book);            // tree/
+void install_story_scenes(BookParts& book);    // scenes/
+void install_koala(BookParts& book);           // scenes/koala/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);
