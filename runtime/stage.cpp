@@ -55,13 +55,15 @@ void Stage::start() {
 }
 
 void Stage::advance_to(double t_ms) {
+  // Frame times are sums of 1000 / fps: a frame due within a hair of a time counts as due then.
+  constexpr double kSlack = 1e-6;
   while (main_) {
     const double call = clock_.next_due();
-    if (call <= next_frame_ms_ && call <= t_ms) {
+    if (call <= next_frame_ms_ + kSlack && call <= t_ms) {
       clock_.run_next(t_ms);
       continue;
     }
-    if (next_frame_ms_ > t_ms) break;
+    if (next_frame_ms_ > t_ms + kSlack) break;
     const double frame = next_frame_ms_;
     clock_.set_now(frame);
     tick();
@@ -167,7 +169,7 @@ void Stage::on_key(const std::string& name, const std::shared_ptr<Clip>& owner,
                    std::function<void(KeyEvent&)> fn) {
   for (const auto& k : keys_)
     if (k.name == name) return;
-  keys_.push_back({name, owner, std::move(fn)});
+  keys_.push_back({name, owner, owner != nullptr, std::move(fn)});
 }
 
 void Stage::off_key(const std::string& name) {
@@ -179,7 +181,7 @@ void Stage::key(const std::string& key) {
   const auto snapshot = keys_;
   for (const auto& k : snapshot) {
     auto owner = k.owner.lock();
-    if (owner && owner->alive()) k.fn(e);
+    if (!k.has_owner || (owner && owner->alive())) k.fn(e);
   }
   if (!e.prevented && key == "back" && back_default_) back_default_();
 }

@@ -156,6 +156,7 @@ class Stage {
   struct KeyHandler {
     std::string name;
     std::weak_ptr<Clip> owner;
+    bool has_owner;
     std::function<void(KeyEvent&)> fn;
   };
   struct DrawItem {
