@@ -236,11 +236,14 @@ std::vector<std::string> parse_timelines(const std::string& text, const std::str
     return errors;
   }
   Reader r{file, errors};
-  if (!j.is_object() || !j.contains("symbols") || !j["symbols"].is_object()) {
-    r.fail("top level", "must be an object with \"symbols\"");
+  const bool has_symbols = j.is_object() && j.contains("symbols");
+  if (!j.is_object() || (!has_symbols && !j.contains("extends")) ||
+      (has_symbols && !j["symbols"].is_object())) {
+    r.fail("top level", "must be an object with \"symbols\" or \"extends\"");
     return errors;
   }
-  for (const auto& [name, body] : j["symbols"].items()) {
+  const json symbols = has_symbols ? j["symbols"] : json::object();
+  for (const auto& [name, body] : symbols.items()) {
     if (auto it = out.symbols.find(name); it != out.symbols.end()) {
       r.fail("symbol " + name, "already defined in " + it->second.file);
       continue;

@@ -1,0 +1,154 @@
+// The headless runner: its commands, its trace, its exit statuses.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "runtime/content_loader.hpp"
+#include "runtime/headless/scenario.hpp"
+#include "runtime/stage.hpp"
+#include "stage_fixture.hpp"
+
+namespace selvora {
+namespace {
+
+const char* kTimelines = R"({"symbols": {
+  "main": {"frames": 40, "scenes": [{"name": "Copertina", "frame": 1}, {"name": "02_KOALA bis", "frame": 20}],
+    "children": [{"name": "bottone", "symbol": "bottone", "from": 1, "to": 40,
+                  "keys": [{"frame": 1, "x": 300, "y": 500}]}]},
+  "bottone": {"frames": 1, "hit": [0, 0, 100, 100]}
+}})";
+
+struct TestFields : Fields {
+  std::map<std::string, Value> values{{"count_scossa", 0}, {"linguaDispositivo", std::string()}};
+  std::optional<Value> get(const std::string& name) const override {
+    auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+  }
+  bool set(const std::string& name, const std::string& text) override {
+    auto it = values.find(name);
+    return it != values.end() && parse_like(it->second, text, it->second);
+  }
+};
+
+// Frame 1 stops the main timeline; a tap on `bottone` beeps, counts, and saves the count;
+// frame 1 of scene "02_KOALA bis" notes the first preferred language.
+struct Main : Behaviour {
+  explicit Main(Clip& c) : Behaviour(c) {
+    on_frame(1, [this] {
+      self().stop();
+      self().child("bottone")->on(Kind::tap, "conta", [this](const Event&) {
+        Stage& s = self().stage();
+        s.sound().play("BEEP", 0, 0);
+        auto& f = static_cast<TestFields&>(*s.fields());
+        const int n = std::get<int>(f.values["count_scossa"]) + 1;
+        f.values["count_scossa"] = n;
+        Store& store = s.stores().open("VariabileLivello");
+        store.set("VarLivello", n);
+        store.save();
+      });
+    });
+    on_frame(20, [this] {
+      auto& f = static_cast<TestFields&>(*self().stage().fields());
+      f.values["linguaDispositivo"] = self().stage().device().preferred_languages.at(0);
+    });
+  }
+};
+
+struct RunnerTest : ::testing::Test {
+  RunnerTest() {
+    parse_timelines(kTimelines, "test.json", library);
+    library.sounds["BEEP"] = {"beep.wav", 500};
+    behaviours.add<Main>("main");
+  }
+  int run(const std::string& text) {
+    std::vector<Command> script;
+    std::string error;
+    if (!parse_script(text, script, error)) {
+      errors << error;
+      return 2;
+    }
+    trace.str("");
+    Book book{library, behaviours, [](Stage&) { return std::make_unique<TestFields>(); }, nullptr};
+    return run_scenario(script, book, dir.path, trace, errors);
+  }
+  Library library;
+  Behaviours behaviours;
+  testing::TempDir dir;
+  std::ostringstream trace, errors;
+};
+
+TEST_F(RunnerTest, ScriptsThatCannotRunExitTwoNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"start\n\njump 3\n", "line 3: unknown command 'jump'"},
+      {"wait\n", "line 1: wait takes 1 argument"},
+      {"wait soon\n", "line 1: bad number 'soon'"},
+      {"tap nessuno\n", "line 1: object not found: nessuno"},
+      {"start\nlang it-IT\n", "line 2: lang must come before start"},
+      {"device 640x1136\n", "line 1: bad device '640x1136' (want WxH@DPI)"},
+      {"set store ../x k 1\n", "line 1: bad store name '../x'"},
+      {"goto Nowhere 3\n", "line 1: no scene Nowhere 3"},
+  };
+  for (const auto& c : cases) {
+    errors.str("");
+    EXPECT_EQ(run(c.script), 2) << c.script;
+    EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
+  }
+}
+
+TEST_F(RunnerTest, AFailedExpectExitsOneWithAFailLineAndStopsThere) {
+  EXPECT_EQ(run("wait 100\nexpect field count_scossa 1\ntap bottone\n"), 1);
+  EXPECT_EQ(trace.str(), "0 scene 1 Copertina\n100 fail 2 expect field count_scossa 1: value is 0\n");
+}
+
+TEST_F(RunnerTest, TapsSoundsStoresAndFieldsAppearInTheTrace) {
+  const char* script =
+      "set store VariabileLivello VarLivello 7   # already on the device\n"
+      "expect store VariabileLivello VarLivello 7\n"
+      "wait 40\n"
+      "tap bottone\n"
+      "show field count_scossa\n"
+      "expect store VariabileLivello VarLivello 1\n"
+      "expect store VariabileLivello VarAltro absent\n"
+      "expect visible bottone\n"
+      "expect hidden nessuno\n"
+      "expect frame 1\n"
+      "expect scene Copertina\n";
+  EXPECT_EQ(run(script), 0) << errors.str();
+  EXPECT_EQ(trace.str(),
+            "0 scene 1 Copertina\n"
+            "40 sound BEEP 0 0\n"
+            "40 save VariabileLivello VarLivello=1\n"
+            "40 field count_scossa 1\n");
+}
+
+TEST_F(RunnerTest, StoresOfOneRunAreOnTheDeviceForTheNext) {
+  EXPECT_EQ(run("tap bottone\ntap bottone\n"), 0);
+  EXPECT_EQ(run("expect store VariabileLivello VarLivello 2\n"), 0) << trace.str();
+}
+
+TEST_F(RunnerTest, GotoTakesSceneNamesWithBlanksAndLangSetsTheDevice) {
+  EXPECT_EQ(run("lang it-IT,en-GB\nstart\ngoto 02_KOALA bis\nexpect scene 02_KOALA bis\n"
+                "expect frame 20\nexpect field linguaDispositivo it-IT\ngoto 02_KOALA bis 3\n"
+                "expect frame 22\n"),
+            0)
+      << trace.str() << errors.str();
+  EXPECT_EQ(trace.str(), "0 scene 1 Copertina\n0 scene 1 02_KOALA bis\n");
+}
+
+TEST_F(RunnerTest, SameScriptSameTrace) {
+  const char* script = "seed 7\nwait 1000\ntap bottone\ndrag 100 100 300 120 400 8\nwait 500\n";
+  ASSERT_EQ(run(script), 0);
+  const std::string first = trace.str();
+  ASSERT_EQ(run(script), 0);
+  EXPECT_EQ(trace.str(), first);
+}
+
+}  // namespace
+}  // namespace selvora
