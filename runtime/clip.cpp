@@ -122,11 +122,15 @@ void Clip::construct() {
 }
 
 void Clip::advance(uint64_t tick) {
+  if (advanced_tick_ == tick) return;  // scripts may rebuild a child list mid-walk
+  advanced_tick_ = tick;
   auto hold = shared_from_this();
   if (playing_ && born_tick_ != tick && symbol_.frames > 1 && alive_)
     enter(frame_ >= symbol_.frames ? 1 : frame_ + 1);
-  for (const auto& c : children())
+  for (size_t i = 0; i < children_.size(); ++i) {
+    auto c = children_[i].clip;
     if (c->alive_ && c->parent_ == this) c->advance(tick);
+  }
 }
 
 void Clip::remove() {
@@ -148,7 +152,21 @@ void Clip::apply_keys(Clip& child, const Placement& p) const {
   if (!(o & kVisible)) child.t_.visible = k.visible;
 }
 
+bool Clip::same_children_on(int frame) const {
+  size_t covering = 0;
+  for (const Placement& p : symbol_.children) covering += p.covers(frame);
+  if (covering != children_.size()) return false;
+  for (const auto& c : children_)
+    if (!c.placement->covers(frame)) return false;
+  return true;
+}
+
 void Clip::reconcile() {
+  if (same_children_on(frame_)) {
+    for (auto& c : children_)
+      if (c.placement->keys.size() > 1) apply_keys(*c.clip, *c.placement);
+    return;
+  }
   std::vector<Child> kept;
   for (auto& c : children_) {
     if (c.placement->covers(frame_))

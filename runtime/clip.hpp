@@ -105,6 +105,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   /// Takes the clip and its children off the display: handlers and checks die with them.
   void remove();
   uint64_t born_tick() const { return born_tick_; }
+  /// Set once a handler or check has been attached to the clip (so removal looks for them).
+  void mark_handled() { handled_ = true; }
+  bool handled() const { return handled_; }
 
  private:
   enum Owned : unsigned {
@@ -124,6 +127,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   /// Shows `frame`: reconciles children with it, then runs its script.
   void enter(int frame);
   void reconcile();
+  /// True when the children standing now are exactly those that stand on `frame`.
+  bool same_children_on(int frame) const;
   void apply_keys(Clip& child, const Placement& p) const;
 
   struct Child {
@@ -138,8 +143,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frame_ = 1;
   bool playing_ = true;
   bool alive_ = true;
+  bool handled_ = false;
   unsigned owned_ = 0;
   uint64_t born_tick_ = 0;
+  uint64_t advanced_tick_ = 0;
   Transform t_;
   std::vector<Child> children_;
   std::map<int, std::function<void()>> scripts_;

@@ -99,6 +99,7 @@ Placement parse_child(Reader& r, const json& j, const std::string& where) {
     std::stable_sort(p.keys.begin(), p.keys.end(),
                      [](const Key& a, const Key& b) { return a.frame < b.frame; });
   }
+  p.resolve();
   return p;
 }
 

@@ -69,6 +69,8 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
         break;
     }
   }
+  for (const Check& check : checks_)
+    for (auto& message : check(library)) out.insert(std::move(message));
   return {out.begin(), out.end()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Needs {
   }
   void frame(const std::string& cls, int frame) { add({Kind::frame, cls, "", frame, ""}); }
   void sound(const std::string& asset) { add({Kind::sound, "", asset, 0, ""}); }
+  /// A check of content the book reads itself (a settings file): one message per fault.
+  using Check = std::function<std::vector<std::string>(const Library&)>;
+  void check(Check fn) { checks_.push_back(std::move(fn)); }
 
   /// One message for each need the library does not meet.
   std::vector<std::string> unmet(const Library& library) const;
@@ -38,6 +42,7 @@ class Needs {
   };
   void add(Need need) { needs_.push_back(std::move(need)); }
   std::vector<Need> needs_;
+  std::vector<Check> checks_;
 };
 
 }  // namespace selvora

@@ -110,6 +110,7 @@ void Stage::remove_tween(Tween* t) {
 
 void Stage::attach(Kind kind, const std::string& name, Clip* target, Handler fn) {
   if (!target || !target->alive() || attached(kind, name, target)) return;
+  target->mark_handled();
   auto r = std::make_shared<Registration>(
       Registration{kind, name, target, target->weak_from_this(), true, std::move(fn)});
   registrations_.push_back(std::move(r));
@@ -124,7 +125,7 @@ void Stage::on(Kind kind, const std::string& name, const std::shared_ptr<Clip>& 
 
 void Stage::detach(Kind kind, const std::string& name, const Clip* target) {
   for (auto& r : registrations_)
-    if (r->kind == kind && r->name == name && r->target == target) r->removed = true;
+    if (r->kind == kind && r->name == name && r->target == target) r->removed = prune_due_ = true;
 }
 
 void Stage::off(Kind kind, const std::string& name) {
@@ -144,6 +145,8 @@ bool Stage::has(Kind kind, const std::string& name) const {
 }
 
 void Stage::prune() {
+  if (!prune_due_) return;
+  prune_due_ = false;
   std::erase_if(registrations_, [](const auto& r) { return r->removed || !r->live(); });
 }
 
@@ -390,8 +393,10 @@ void Stage::clip_entered_frame(const Clip& clip) {
 }
 
 void Stage::clip_removed(const Clip& clip) {
+  if (!clip.handled()) return;
   for (auto& r : registrations_)
-    if (r->target == &clip) r->removed = true;
+    if (r->target == &clip) r->removed = prune_due_ = true;
+  prune_due_ = true;  // stage-wide handlers it owned go too
 }
 
 bool Stage::enter_goto() {

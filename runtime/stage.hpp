@@ -190,6 +190,7 @@ class Stage {
   InputMode mode_ = InputMode::touch;
   Align align_ = Align::bottom;
   std::vector<std::shared_ptr<Registration>> registrations_;
+  bool prune_due_ = false;  ///< a registration was removed or its clip went away
   std::vector<KeyHandler> keys_;
   std::function<void()> back_default_;
   std::vector<Tween*> tweens_;

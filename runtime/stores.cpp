@@ -68,6 +68,7 @@ void Store::read() {
     return;
   }
   events_.log("store " + name_ + ": " + path_ + " is damaged or not ours; read as empty");
+  dirty_ = true;  // replaced by an empty store when the app ends, unless saved before
 }
 
 std::optional<double> Store::get(const std::string& key) const {
@@ -80,6 +81,10 @@ void Store::set(const std::string& key, double value) {
   if (!valid_key(key)) return;
   values_[key] = value;
   dirty_ = true;
+}
+
+void Store::remove(const std::string& key) {
+  if (values_.erase(key)) dirty_ = true;
 }
 
 void Store::save() {

@@ -17,6 +17,8 @@ class Store {
   const std::string& name() const { return name_; }
   std::optional<double> get(const std::string& key) const;
   void set(const std::string& key, double value);
+  /// Makes the key absent.
+  void remove(const std::string& key);
   /// Writes the store to the device now, atomically: the old or the new file, never a broken one.
   void save();
   bool dirty() const { return dirty_; }

@@ -37,16 +37,23 @@ double lerp(double a, double b, double t) {
 
 }  // namespace
 
-Transform Placement::at(int frame) const {
-  Transform before;
-  size_t i = 0;
-  for (; i < keys.size() && keys[i].frame <= frame; ++i) apply(keys[i], before);
-  if (i == 0 || i == keys.size()) {
-    if (i == 0 && !keys.empty()) apply(keys[0], before);
-    return before;
+void Placement::resolve() {
+  resolved_.clear();
+  Transform t;
+  for (const Key& k : keys) {
+    apply(k, t);
+    resolved_.push_back(t);
   }
-  Transform after = before;
-  apply(keys[i], after);
+}
+
+Transform Placement::at(int frame) const {
+  if (resolved_.empty()) return {};
+  size_t i = 0;
+  while (i < keys.size() && keys[i].frame <= frame) ++i;
+  if (i == 0) return resolved_.front();
+  if (i == keys.size()) return resolved_.back();
+  const Transform& before = resolved_[i - 1];
+  const Transform& after = resolved_[i];
   const int f0 = keys[i - 1].frame, f1 = keys[i].frame;
   const double t = eased(keys[i].ease, double(frame - f0) / double(f1 - f0));
   Transform out = before;

@@ -33,8 +33,13 @@ struct Placement {
   std::vector<Key> keys;  ///< sorted by frame
 
   bool covers(int frame) const { return frame >= from && frame <= to; }
-  /// The placement's transform at `frame`, interpolated between its keys.
+  /// Fills in every key's carried-over properties; call once the keys are complete.
+  void resolve();
+  /// The placement's transform at `frame` (counted from 1 = `from`), between its keys.
   Transform at(int frame) const;
+
+ private:
+  std::vector<Transform> resolved_;  ///< the full transform at each key
 };
 
 struct Label {
