@@ -1,0 +1,20 @@
+// The story counter's cycle start from the stored position.
+
+#include <gtest/gtest.h>
+
+#include "core/stores.hpp"
+
+namespace selvora {
+namespace {
+
+TEST(CycleStart, StoredValues) {
+  const std::pair<std::optional<double>, int> cases[] = {
+      {std::nullopt, 0}, {0, 0},   {17, 0},  {18, 18}, {20, 18}, {35, 18},
+      {-3, 18},          {36, 36}, {40, 36}, {54, 36}, {55, 55}, {70, 70},
+  };
+  for (const auto& [stored, start] : cases)
+    EXPECT_EQ(cycle_start(stored), start) << (stored ? std::to_string(*stored) : "absent");
+}
+
+}  // namespace
+}  // namespace selvora
