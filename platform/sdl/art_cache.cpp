@@ -1,0 +1,105 @@
+#include "platform/sdl/art_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/sdl/device_log.hpp"
+#include "platform/sdl/svg_raster.hpp"
+
+namespace selvora::sdl {
+
+namespace {
+
+// Cairo's pixel-size limit, for renderers that state none of their own.
+constexpr int kLargestSurface = 32767;
+
+// For renderers that cannot blend premultiplied colour: back to straight alpha.
+void unpremultiply(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      const auto straight = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+      row[x] = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
+               straight(p & 0xff);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root)
+    : sdl_(sdl),
+      art_root_(std::move(art_root)),
+      premultiplied_blend_(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_, &info) == 0) {
+    max_texture_width_ = info.max_texture_width;
+    max_texture_height_ = info.max_texture_height;
+  }
+}
+
+long long ArtCache::scale_key(double scale) {
+  return std::llround(scale * 4096);
+}
+
+ArtCache::Art ArtCache::get(const std::string& path, const Rect& box, double scale) {
+  if (failed_.count(path)) return {};
+  const Key key{path, scale_key(scale)};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Entry entry = make(path, box, scale);
+    if (!entry.texture) return {};
+    it = entries_.emplace(key, std::move(entry)).first;
+  }
+  return {it->second.texture.get(), it->second.premultiplied};
+}
+
+ArtCache::Entry ArtCache::make(const std::string& path, const Rect& box, double scale) {
+  const auto fail = [&](const std::string& why) {
+    device_log("art " + path + ": " + why + "; not drawn");
+    failed_.insert(path);
+    return Entry{nullptr, true};
+  };
+  // Art larger than the renderer's largest texture is rasterized coarser rather than not at all.
+  const int max_w = max_texture_width_ > 0 ? max_texture_width_ : kLargestSurface;
+  const int max_h = max_texture_height_ > 0 ? max_texture_height_ : kLargestSurface;
+  if (!box.empty()) scale = std::min({scale, max_w / box.w, max_h / box.h});
+  const Raster raster = rasterize_svg(art_root_ / path, box, scale);
+  if (!raster.surface) return fail(raster.error);
+  cairo_surface_t* pixels = raster.surface.get();
+  const int width = cairo_image_surface_get_width(pixels);
+  const int height = cairo_image_surface_get_height(pixels);
+  // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
+  TexturePtr texture(
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (!texture) return fail(std::string("no texture: ") + SDL_GetError());
+  const bool premultiplied = SDL_SetTextureBlendMode(texture.get(), premultiplied_blend_) == 0;
+  if (!premultiplied) {
+    unpremultiply(pixels);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (SDL_UpdateTexture(texture.get(), nullptr, cairo_image_surface_get_data(pixels),
+                        cairo_image_surface_get_stride(pixels)) != 0) {
+    return fail(std::string("cannot fill its texture: ") + SDL_GetError());
+  }
+  return {std::move(texture), premultiplied};
+}
+
+void ArtCache::keep_only(double scale) {
+  const long long keep = scale_key(scale);
+  std::erase_if(entries_, [keep](const auto& entry) { return entry.first.second != keep; });
+}
+
+}  // namespace selvora::sdl

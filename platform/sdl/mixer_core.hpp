@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/sound_bank.hpp"
+#include "runtime/sound_player.hpp"
+
+namespace selvora::sdl {
+
+/// The mixer's state and arithmetic, apart from any audio device: channels advance only when
+/// mix() or advance() is called, so positions are exact to the frame mixed.
+class MixerCore {
+ public:
+  explicit MixerCore(SoundBank bank) : bank_(std::move(bank)) {}
+
+  /// Starts `asset` at `from_ms` with `loops` extra passes; kNoChannel when the asset is unknown.
+  ChannelId play(const std::string& asset, double from_ms, int loops);
+  /// Position in ms within the current pass; the sound's length once finished; 0 if never played.
+  double position(ChannelId channel) const;
+  /// True while the channel still sounds.
+  bool playing(ChannelId channel) const;
+  /// Stops one channel where it is.
+  void stop(ChannelId channel);
+  /// Stops every channel where it is.
+  void stop_all();
+  /// Writes the next `frames` frames into `out`, `out_channels` interleaved samples per frame.
+  void mix(float* out, int frames, int out_channels);
+  /// Moves every channel on by `frames` without making sound.
+  void advance(std::int64_t frames);
+
+ private:
+  struct Channel {
+    ChannelId id;
+    const SoundAsset* sound;
+    std::int64_t start;   // the frame each pass begins at
+    std::int64_t cursor;  // the next frame to mix
+    int passes_left;      // passes after the current one
+  };
+
+  // Runs one channel on by `frames`, adding into `out` unless it is null; false once finished.
+  static bool run(Channel& channel, std::int64_t frames, float* out, int out_channels);
+  void advance_sounding(std::int64_t frames, float* out, int out_channels);
+  void end(const Channel& channel, double position_ms);
+
+  SoundBank bank_;
+  ChannelId last_id_ = kNoChannel;
+  std::vector<Channel> sounding_;
+  std::unordered_map<ChannelId, double> ended_;  // position at which each silent channel rests
+};
+
+}  // namespace selvora::sdl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "platform/sdl/mixer_core.hpp"
+#include "runtime/sound_player.hpp"
+
+namespace selvora::sdl {
+
+struct MixerOptions {
+  std::string device;       // SDL playback device name; empty for the system's default
+  int buffer_frames = 512;  // frames per device buffer: the mixer's share of the latency
+  int channels = 2;         // 1 or 2: every channel gets the same mono mix
+  std::function<std::uint64_t()> clock_ms;  // what silent positions follow; SDL's ticks if empty
+};
+
+/// The sound player on SDL's audio device. Without a device it stays silent, logs one line, and
+/// moves its channels on by the clock, so that positions and ends still come as they would.
+class SdlMixer final : public SoundPlayer {
+ public:
+  explicit SdlMixer(SoundBank bank, MixerOptions options = {});
+  ~SdlMixer() override;
+  SdlMixer(const SdlMixer&) = delete;
+  SdlMixer& operator=(const SdlMixer&) = delete;
+
+  ChannelId play(const std::string& asset, double from_ms, int loops) override;
+  double position(ChannelId channel) const override;
+  bool playing(ChannelId channel) const override;
+  void stop(ChannelId channel) override;
+  void stop_all() override;
+
+  /// True when no audio device could be opened.
+  bool silent() const { return device_ == 0; }
+  /// Plays `asset` once and returns the ms from play() until the device buffer holding its first
+  /// sample was handed over; nothing when silent, unknown, or not heard within a second.
+  std::optional<double> measure_start_latency_ms(const std::string& asset);
+
+ private:
+  class Access;
+  static void SDLCALL fill(void* self, Uint8* stream, int bytes);
+  void catch_up_with_clock() const;
+
+  // Mutable: a silent mixer's const queries first bring its channels up to the clock.
+  mutable MixerCore core_;
+  SDL_AudioDeviceID device_ = 0;
+  bool audio_initialized_ = false;
+  int out_channels_ = 2;
+  std::function<std::uint64_t()> clock_ms_;
+  std::uint64_t clock_start_ms_ = 0;
+  mutable std::int64_t clock_frames_ = 0;
+  ChannelId probe_ = kNoChannel;  // the channel whose first buffer measure_start_latency_ms awaits
+  Uint64 probe_heard_at_ = 0;
+  std::unordered_set<std::string> unknown_logged_;
+};
+
+}  // namespace selvora::sdl

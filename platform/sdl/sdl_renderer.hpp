@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/sdl/art_cache.hpp"
+#include "runtime/geometry.hpp"
+#include "runtime/renderer.hpp"
+
+namespace selvora::sdl {
+
+/// Draws the display tree with an SDL renderer: every piece of art is a textured quad through its
+/// full affine transform, composited with premultiplied alpha. Draws into the renderer's current
+/// target: the window, or an offscreen texture (see design_shot.hpp).
+class SdlRenderer final : public Renderer {
+ public:
+  /// `sdl` is not owned and must outlive this; art paths are relative to `art_root` (content/art).
+  SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root);
+
+  void begin_frame(Align align) override;
+  void draw_art(const std::string& art, const Rect& box, const Affine& m, double alpha) override;
+  void end_frame() override;
+
+  /// This frame's transform from design units to the target's pixels.
+  const Affine& design_to_pixels() const { return design_to_pixels_; }
+  SDL_Renderer* sdl() const { return sdl_; }
+
+ private:
+  SDL_Renderer* sdl_;
+  ArtCache cache_;
+  Affine design_to_pixels_;
+  double scale_ = 0;  // pixels per design unit, the scale art is rasterized at
+};
+
+}  // namespace selvora::sdl

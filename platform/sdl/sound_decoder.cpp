@@ -1,0 +1,94 @@
+#include "platform/sdl/sound_decoder.hpp"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/sdl/sound_bank.hpp"
+
+namespace selvora::sdl {
+
+namespace {
+
+DecodedSound failure(std::string why) {
+  return {{}, std::move(why)};
+}
+
+// Converts interleaved samples of any SDL format, channel count and rate to mono float at kMixRate.
+DecodedSound to_mix_format(const Uint8* data, Uint32 bytes, SDL_AudioFormat format, int channels,
+                           int rate) {
+  SDL_AudioCVT cvt;
+  const int needed = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,
+                                       AUDIO_F32SYS, 1, kMixRate);
+  if (needed < 0) return failure(std::string("unsupported sample format: ") + SDL_GetError());
+  std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) *
+                            static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(buffer.data(), data, bytes);
+  std::size_t converted = bytes;
+  if (needed == 1) {
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) < 0) return failure(std::string("conversion: ") + SDL_GetError());
+    converted = static_cast<std::size_t>(cvt.len_cvt);
+  }
+  std::vector<float> samples(converted / sizeof(float));
+  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+  return {std::move(samples), {}};
+}
+
+struct WavFree {
+  void operator()(Uint8* data) const { SDL_FreeWAV(data); }
+};
+
+struct OggClose {
+  void operator()(OggVorbis_File* file) const {
+    ov_clear(file);
+    delete file;
+  }
+};
+
+}  // namespace
+
+DecodedSound decode_wav(const std::filesystem::path& file) {
+  SDL_AudioSpec spec;
+  Uint8* raw = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &raw, &bytes)) {
+    return failure(std::string("cannot read WAV: ") + SDL_GetError());
+  }
+  const std::unique_ptr<Uint8, WavFree> data(raw);
+  return to_mix_format(data.get(), bytes, spec.format, spec.channels, spec.freq);
+}
+
+DecodedSound decode_ogg(const std::filesystem::path& file) {
+  std::unique_ptr<OggVorbis_File, OggClose> ogg(new OggVorbis_File);
+  if (ov_fopen(file.c_str(), ogg.get()) != 0) {
+    delete ogg.release();  // ov_fopen failed: there is nothing for ov_clear to free
+    return failure("cannot read Ogg Vorbis (missing file or not Vorbis)");
+  }
+  const long rate = ov_info(ogg.get(), -1)->rate;
+  std::vector<float> mono;
+  for (;;) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long frames = ov_read_float(ogg.get(), &pcm, 4096, &section);
+    if (frames == 0) break;
+    if (frames == OV_HOLE) continue;
+    if (frames < 0) return failure("damaged Ogg Vorbis data");
+    // Chained streams may change their channel count from one link to the next.
+    const int channels = ov_info(ogg.get(), section)->channels;
+    for (long i = 0; i < frames; ++i) {
+      float sum = 0;
+      for (int c = 0; c < channels; ++c) sum += pcm[c][i];
+      mono.push_back(sum / static_cast<float>(channels));
+    }
+  }
+  if (rate == kMixRate) return {std::move(mono), {}};
+  return to_mix_format(reinterpret_cast<const Uint8*>(mono.data()),
+                       static_cast<Uint32>(mono.size() * sizeof(float)), AUDIO_F32SYS, 1,
+                       static_cast<int>(rate));
+}
+
+}  // namespace selvora::sdl

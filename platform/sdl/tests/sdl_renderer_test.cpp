@@ -1,0 +1,206 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "log_capture.hpp"
+#include "platform/sdl/design_shot.hpp"
+#include "platform/sdl/sdl_video.hpp"
+#include "temp_folder.hpp"
+
+namespace selvora::sdl {
+namespace {
+
+using testing::LogCapture;
+using testing::TempFolder;
+
+// A 40 x 20 flag whose registration point (0, 0) is the middle of its opaque red left half;
+// the right half is green at half opacity.
+constexpr const char* kFlagSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="40" height="20" viewBox="-10 -10 40 20">
+  <rect x="-10" y="-10" width="20" height="20" fill="#ff0000"/>
+  <rect x="10" y="-10" width="20" height="20" fill="#00ff00" fill-opacity="0.5"/>
+</svg>)";
+constexpr Rect kFlagBox{-10, -10, 40, 20};
+
+constexpr const char* kGreySvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="768" height="1024" viewBox="0 0 768 1024">
+  <rect width="768" height="1024" fill="#404040"/>
+</svg>)";
+constexpr Rect kGreyBox{0, 0, 768, 1024};
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(cairo_surface_t* surface, int x, int y) {
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface) +
+      static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface);
+  const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+  return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+          static_cast<int>(p & 0xff)};
+}
+
+void expect_near(Rgb actual, Rgb expected, const char* where) {
+  constexpr int kTolerance = 3;
+  EXPECT_NEAR(actual.r, expected.r, kTolerance) << where;
+  EXPECT_NEAR(actual.g, expected.g, kTolerance) << where;
+  EXPECT_NEAR(actual.b, expected.b, kTolerance) << where;
+}
+
+// Each test runs on the OpenGL renderer and on SDL's software renderer.
+class SdlRendererTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    folder_.write("flag.svg", kFlagSvg);
+    folder_.write("grey.svg", kGreySvg);
+    folder_.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+    VideoOptions options;
+    options.hidden = true;
+    options.software = GetParam();
+    std::string error;
+    video_ = SdlVideo::open(options, error);
+    ASSERT_NE(video_, nullptr) << error;
+    if (GetParam()) {
+      ASSERT_EQ(video_->renderer_name(), "software");
+    } else if (video_->renderer_name() != "opengl") {
+      GTEST_SKIP() << "no OpenGL here";
+    }
+    renderer_ = std::make_unique<SdlRenderer>(video_->renderer(), folder_.path());
+  }
+
+  Raster shot(const std::function<void(Renderer&)>& draw) {
+    return render_design_shot(*renderer_, [&] {
+      renderer_->begin_frame(Align::bottom);
+      renderer_->draw_art("grey.svg", kGreyBox, Affine{}, 1);
+      draw(*renderer_);
+      renderer_->end_frame();
+    });
+  }
+
+  TempFolder folder_;
+  std::unique_ptr<SdlVideo> video_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_P(SdlRendererTest, DrawsRotatedAboutTheRegistrationPointWithPremultipliedAlpha) {
+  const Raster frame = shot([](Renderer& r) {
+    r.draw_art("flag.svg", kFlagBox, Affine::place(384, 512, 90, 1, 1), 0.5);
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  cairo_surface_t* s = frame.surface.get();
+  // Turned a quarter clockwise about (384, 512): the flag's +x now points down the screen.
+  // Red through a clip at half alpha covers half of the grey (64, 64, 64).
+  expect_near(pixel(s, 384, 512), {160, 32, 32}, "red half at the registration point");
+  expect_near(pixel(s, 379, 506), {160, 32, 32}, "red half, up and left");
+  // Green at half opacity through a clip at half alpha covers a quarter of the grey.
+  expect_near(pixel(s, 384, 532), {48, 112, 48}, "green half below the point");
+  expect_near(pixel(s, 404, 512), {64, 64, 64}, "where the green would be unturned");
+  expect_near(pixel(s, 384, 490), {64, 64, 64}, "above the flag");
+}
+
+TEST_P(SdlRendererTest, DrawsThroughTheLetterboxAndIntoTheBands) {
+  // 384 x 700: half scale, the design area's bottom on the screen's, a 188-pixel band above it.
+  const Raster frame = render_shot(*renderer_, 384, 700, [&] {
+    renderer_->begin_frame(Align::bottom);
+    renderer_->draw_art("grey.svg", kGreyBox, Affine{}, 1);
+    renderer_->draw_art("flag.svg", kFlagBox, Affine::place(384, 512, 0, 1, 1), 1);
+    renderer_->draw_art("flag.svg", kFlagBox, Affine::place(384, -200, 0, 1, 1), 1);
+    renderer_->end_frame();
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  cairo_surface_t* s = frame.surface.get();
+  expect_near(pixel(s, 192, 444), {255, 0, 0}, "the design area's centre");
+  expect_near(pixel(s, 192, 190), {64, 64, 64}, "the design area's top edge");
+  expect_near(pixel(s, 192, 88), {255, 0, 0}, "art above the design area, in the band");
+  expect_near(pixel(s, 192, 150), {0, 0, 0}, "an empty band");
+}
+
+TEST_P(SdlRendererTest, MissingOrBrokenArtIsSaidOnceAndDrawsNothing) {
+  const LogCapture log;
+  const Raster frame = shot([](Renderer& r) {
+    for (int i = 0; i < 2; ++i) {
+      r.draw_art("no/such.svg", kFlagBox, Affine::place(384, 512, 0, 1, 1), 1);
+      r.draw_art("broken.svg", kFlagBox, Affine::place(384, 512, 0, 1, 1), 1);
+    }
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  expect_near(pixel(frame.surface.get(), 384, 512), {64, 64, 64}, "nothing drawn");
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[0].find("no/such.svg"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[1].find("broken.svg"), std::string::npos) << log.lines()[1];
+}
+
+TEST_P(SdlRendererTest, ShotIsWrittenAsPng) {
+  const auto file = folder_.path() / "shot.png";
+  const std::string error = write_design_shot(
+      *renderer_,
+      [&] {
+        renderer_->begin_frame(Align::top);
+        renderer_->draw_art("flag.svg", kFlagBox, Affine::place(100, 900, 0, 2, 2), 1);
+        renderer_->end_frame();
+      },
+      file);
+  ASSERT_EQ(error, "");
+  const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
+  ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png.get()), 768);
+  EXPECT_EQ(cairo_image_surface_get_height(png.get()), 1024);
+  expect_near(pixel(png.get(), 100, 900), {255, 0, 0}, "red at the point");
+  expect_near(pixel(png.get(), 150, 900), {0, 128, 0}, "half green over black, scaled twice");
+  expect_near(pixel(png.get(), 10, 10), {0, 0, 0}, "cleared");
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, ::testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "Software" : "OpenGL"; });
+
+TEST(SdlVideo, WithoutAWindowDrawsOnASurface) {
+  TempFolder folder;
+  folder.write("flag.svg", kFlagSvg);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no_such_video", SDL_HINT_OVERRIDE);
+  const LogCapture log;
+  std::string error;
+  const auto video = SdlVideo::open(VideoOptions{}, error);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  ASSERT_NE(video, nullptr) << error;
+  EXPECT_EQ(video->window(), nullptr);
+  EXPECT_EQ(video->renderer_name(), "software");
+  EXPECT_EQ(log.lines().size(), 1u);
+  SdlRenderer renderer(video->renderer(), folder.path());
+  const Raster frame = render_design_shot(renderer, [&] {
+    renderer.begin_frame(Align::bottom);
+    renderer.draw_art("flag.svg", kFlagBox, Affine::place(50, 50, 0, 1, 1), 1);
+    renderer.end_frame();
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  expect_near(pixel(frame.surface.get(), 50, 50), {255, 0, 0}, "red at the point");
+}
+
+TEST(ArtCache, RasterizesOncePerScale) {
+  TempFolder folder;
+  folder.write("flag.svg", kFlagSvg);
+  VideoOptions options;
+  options.hidden = true;
+  std::string error;
+  const auto video = SdlVideo::open(options, error);
+  ASSERT_NE(video, nullptr) << error;
+  ArtCache cache(video->renderer(), folder.path());
+  SDL_Texture* once = cache.get("flag.svg", kFlagBox, 1).texture;
+  ASSERT_NE(once, nullptr);
+  EXPECT_EQ(cache.get("flag.svg", kFlagBox, 1).texture, once);
+  SDL_Texture* twice = cache.get("flag.svg", kFlagBox, 2).texture;
+  int width = 0, height = 0;
+  SDL_QueryTexture(twice, nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width, 80);
+  EXPECT_EQ(height, 40);
+  EXPECT_EQ(cache.size(), 2u);
+  cache.keep_only(2);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.get("flag.svg", kFlagBox, 2).texture, twice);
+}
+
+}  // namespace
+}  // namespace selvora::sdl
