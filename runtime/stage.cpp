@@ -225,7 +225,7 @@ void Stage::move(Point p) {
   if (!finger_down_) return;
   Clip* target = hit(p);
   deliver(Kind::move, nullptr, Event{p, target ? target->name() : ""});
-  track_gesture(p, false, false);
+  track_gesture(p, false);
   last_at_ = p;
 }
 
@@ -241,11 +241,11 @@ void Stage::release(Point p) {
       if (w.lock().get() == c) both.push_back(c);
   if (mode_ == InputMode::touch) bubble(Kind::tap, both, e);
   bubble(Kind::click, both, e);
-  track_gesture(p, false, true);
+  track_gesture(p, true);
   down_path_.clear();
 }
 
-void Stage::track_gesture(Point p, bool, bool up) {
+void Stage::track_gesture(Point p, bool up) {
   if (mode_ != InputMode::gesture) return;
   const double dx = p.x - down_at_.x, dy = p.y - down_at_.y;
   if (!up) {

@@ -174,7 +174,7 @@ class Stage {
   void collect(const Clip& clip, const Affine& parent, double alpha,
                std::vector<DrawItem>& out) const;
   Clip* hit_in(const Clip& clip, const Affine& parent, Point p) const;
-  void track_gesture(Point p, bool down, bool up);
+  void track_gesture(Point p, bool up);
 
   const Library& library_;
   const Behaviours& behaviours_;
