@@ -24,10 +24,12 @@ struct Launches : ::testing::Test {
     Needs needs;
     behaviours.declare(needs);
     if (errors.empty()) errors = needs.unmet(library);
-    for (const auto& e : errors) ADD_FAILURE() << "content: " << e;
+    for (const auto& e : errors) content_faults += "content: " + e + "\n";
   }
+  void SetUp() override { ASSERT_EQ(content_faults, ""); }
   static inline Library library;
   static inline Behaviours behaviours;
+  static inline std::string content_faults;
 
   testing::TempDir data;
   std::string trace;
