@@ -253,15 +253,19 @@ std::vector<std::string> parse_timelines(const std::string& text, const std::str
   }
   if (j.contains("extends")) {
     if (!j["extends"].is_object()) r.fail("top level", "\"extends\" must be an object");
-    for (const auto& [name, body] : j["extends"].items())
-      out.extensions.push_back({name, parse_symbol(r, name, body)});
+    for (const auto& [name, body] : j["extends"].items()) {
+      const int layer = body.is_object() ? r.integer(body, "layer", "extends " + name, 0) : 0;
+      out.extensions.push_back({name, parse_symbol(r, name, body), layer});
+    }
   }
   return errors;
 }
 
 std::vector<std::string> apply_extensions(Library& library) {
   std::vector<std::string> errors;
-  for (auto& [name, part] : library.extensions) {
+  std::stable_sort(library.extensions.begin(), library.extensions.end(),
+                   [](const auto& a, const auto& b) { return a.layer < b.layer; });
+  for (auto& [name, part, layer] : library.extensions) {
     auto it = library.symbols.find(name);
     if (it == library.symbols.end()) {
       errors.push_back(part.file + ": extends unknown symbol " + name);

@@ -18,8 +18,15 @@ struct Library {
   std::string root;  ///< the content folder
   std::map<std::string, Symbol> symbols;
   std::map<std::string, SoundAsset> sounds;
-  /// Labels and children that other files add to a symbol, merged by apply_extensions().
-  std::vector<std::pair<std::string, Symbol>> extensions;
+  /// Labels and children that another file adds to a symbol. Children of a higher layer draw
+  /// above those of a lower one; within a layer, in the order of the files' names.
+  struct Extension {
+    std::string target;
+    Symbol part;
+    int layer = 0;
+  };
+  /// Extensions not yet merged by apply_extensions().
+  std::vector<Extension> extensions;
 
   const Symbol* symbol(const std::string& name) const {
     auto it = symbols.find(name);
