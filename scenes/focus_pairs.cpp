@@ -1,14 +1,62 @@
 #include "scenes/focus_pairs.hpp"
 
+#include "core/root_state.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora {
+
+namespace {
+
+// clang-format off
+constexpr MusicPairRow kMusicPairs[] = {
+  // pair                           sound                    loops  gate (refusal line)
+  {"COPERINAINTRO",                 "COPERINAINTRO",            0,  ""},
+  {"COPERINAINTRO_iphone",          "COPERINAINTRO",            0,  ""},
+  {"VENTOUCCELLIPIUBASSI",          "VENTOUCCELLIPIUBASSI",   999,  "Audio sfondo bloccato - pagina credits o moreapps"},
+  {"VENTOUCCELLIPIUBASSI_iphone",   "VENTOUCCELLIPIUBASSI",   999,  "Audio bloccato per pagina credits e moreapps"},
+  {"MUSICAINIZIOGIOCO",             "MUSICAINIZIOGIOCO",        0,  ""},
+  {"MUSICAINIZIOGIOCO_iphone",      "MUSICAINIZIOGIOCO",        0,  ""},
+  {"SCOIATTOLOfinalissimo_v1",      "SCOIATTOLOfinalissimo",    0,  ""},
+  {"SCOIATTOLOfinalissimo_v2",      "SCOIATTOLOfinalissimo",    0,  ""},
+  {"SCOIATTOLOfinalissimo_v3",      "SCOIATTOLOfinalissimo",    0,  ""},
+};
+// clang-format on
+
+const MusicPairRow* music_pair_row(const std::string& name) {
+  for (const MusicPairRow& row : kMusicPairs)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+MusicPair::Options options_of(Stage& stage, const MusicPairRow* row, std::shared_ptr<Clip> owner) {
+  MusicPair::Options o;
+  o.owner = std::move(owner);
+  if (!row) return o;
+  o.resume_loops = row->resume_loops;
+  if (row->gate_log[0] != '\0') {
+    o.gate = [&stage] { return root_state(stage).audioSfondoOption; };
+    o.gate_log = row->gate_log;
+  }
+  return o;
+}
+
+}  // namespace
+
+std::span<const MusicPairRow> music_pairs() {
+  return kMusicPairs;
+}
 
 MusicPair::MusicPair(Stage& stage, std::string name, std::string asset, Options options)
     : stage_(stage),
       name_(std::move(name)),
       asset_(std::move(asset)),
       options_(std::move(options)) {}
+
+MusicPair::MusicPair(Stage& stage, const std::string& name, std::shared_ptr<Clip> owner)
+    : MusicPair(stage, name, music_pair_row(name) ? music_pair_row(name)->asset : "",
+                options_of(stage, music_pair_row(name), std::move(owner))) {
+  if (!music_pair_row(name)) stage.log("no music pair named " + name);
+}
 
 MusicPair::~MusicPair() {
   remove();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "runtime/sound_player.hpp"
@@ -23,6 +24,9 @@ class MusicPair {
     std::shared_ptr<Clip> owner;  ///< the pair goes away with this clip
   };
   MusicPair(Stage& stage, std::string name, std::string asset, Options options);
+  /// A pair of the book's table of music pairs (music_pairs()), by its name, going away with
+  /// `owner` when given. A name not in the table guards nothing and says so in the debug log.
+  MusicPair(Stage& stage, const std::string& name, std::shared_ptr<Clip> owner = nullptr);
   ~MusicPair();
   MusicPair(const MusicPair&) = delete;
   MusicPair& operator=(const MusicPair&) = delete;
@@ -48,6 +52,19 @@ class MusicPair {
   ChannelId channel_ = kNoChannel;
   int noted_ = 0;
 };
+
+/// One row of the book's music pairs: the sound it guards and how it resumes.
+struct MusicPairRow {
+  const char* name;
+  const char* asset;
+  int resume_loops;      ///< 999 for the home screen's background loop, else 0
+  const char* gate_log;  ///< non-empty: resumes only while audioSfondoOption holds; this is
+                         ///< the debug-log line of a refusal
+};
+
+/// Every music pair of the book: the cover's, the home screen's background loop, the start of
+/// play's and the finale's.
+std::span<const MusicPairRow> music_pairs();
 
 /// Registers the scene pair `name`: at a loss the main timeline goes to frame 50 of its current
 /// scene (by the label "selvora_disattivata" when `by_label`) and stops; at the return it goes
