@@ -368,17 +368,30 @@ void Stage::collect(const Clip& clip, const Affine& parent, double alpha,
   for (const auto& k : clip.children()) collect(*k, m, a, out);
 }
 
+std::vector<Stage::DrawItem> Stage::present_items() const {
+  std::vector<DrawItem> items;
+  if (main_) collect(*main_, Affine{}, 1, items);
+  return items;
+}
+
+void Stage::draw_items(Renderer& r, const std::vector<DrawItem>& items) const {
+  r.begin_frame(align_);
+  for (const auto& i : items) r.draw_art(i.symbol->art, i.symbol->art_box, i.m, i.alpha);
+  r.end_frame();
+}
+
 void Stage::draw(bool force) {
   Renderer* r = services_.renderer;
   if (!r || !main_) return;
-  std::vector<DrawItem> items;
-  collect(*main_, Affine{}, 1, items);
+  std::vector<DrawItem> items = present_items();
   if (!force && items == last_drawn_) return;
-  r->begin_frame(align_);
-  for (const auto& i : items) r->draw_art(i.symbol->art, i.symbol->art_box, i.m, i.alpha);
-  r->end_frame();
+  draw_items(*r, items);
   last_drawn_ = std::move(items);
   ++frames_drawn_;
+}
+
+void Stage::draw_on(Renderer& renderer) const {
+  if (main_) draw_items(renderer, present_items());
 }
 
 // Bookkeeping ---------------------------------------------------------------------------------

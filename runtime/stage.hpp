@@ -77,6 +77,8 @@ class Stage {
   void log(const std::string& text) { services_.events.log(text); }
 
   double frame_rate() const { return fps_; }
+  /// When the next display frame is due, in ms of the clock: a backend may sleep until then.
+  double next_frame_ms() const { return next_frame_ms_; }
   /// Changes the display frame rate at once; the next frame follows at the new rate.
   void set_frame_rate(double fps);
   InputMode input_mode() const { return mode_; }
@@ -122,6 +124,8 @@ class Stage {
   Affine world(const Clip& clip) const;
   /// Draws the present frame now, whether or not anything moved.
   void draw(bool force = true);
+  /// Draws the present frame on `renderer` (a shot); the stage's own drawing is left as it was.
+  void draw_on(Renderer& renderer) const;
   /// Frames drawn so far.
   uint64_t frames_drawn() const { return frames_drawn_; }
 
@@ -173,6 +177,8 @@ class Stage {
   void prune();
   void collect(const Clip& clip, const Affine& parent, double alpha,
                std::vector<DrawItem>& out) const;
+  std::vector<DrawItem> present_items() const;
+  void draw_items(Renderer& r, const std::vector<DrawItem>& items) const;
   Clip* hit_in(const Clip& clip, const Affine& parent, Point p) const;
   void track_gesture(Point p, bool up);
 
