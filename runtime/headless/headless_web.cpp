@@ -10,12 +10,10 @@ void HeadlessWeb::open(const Rect&, Handlers handlers) {
 void HeadlessWeb::load(const std::string& url) {
   if (!open_) return;
   events_.web("load " + url);
-  if (network_) {
-    if (handlers_.loaded) handlers_.loaded();
-  } else {
-    events_.web("error");
-    if (handlers_.failed) handlers_.failed();
-  }
+  // A handler may close the view, which drops the handlers: call a copy.
+  const auto report = network_ ? handlers_.loaded : handlers_.failed;
+  if (!network_) events_.web("error");
+  if (report) report();
 }
 
 void HeadlessWeb::close() {
