@@ -1,0 +1,78 @@
+#pragma once
+
+// The whole book on a virtual clock, from the real content, standing in the tree scene: for the
+// tree's tests.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/book.hpp"
+#include "core/root_state.hpp"
+#include "runtime/content_loader.hpp"
+#include "runtime/headless/headless_sound.hpp"
+#include "runtime/headless/headless_web.hpp"
+#include "runtime/headless/trace.hpp"
+#include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
+#include "stage_fixture.hpp"
+
+namespace selvora::testing {
+
+struct TreeFixture {
+  TreeFixture() {
+    install_book(behaviours);
+    auto errors = load_content(SELVORA_CONTENT_DIR, library);
+    Needs needs;
+    behaviours.declare(needs);
+    if (errors.empty()) errors = needs.unmet(library);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    stage = std::make_unique<Stage>(
+        library, behaviours,
+        Services{clock, sound, web, outside, stores, events, {}, nullptr, &root});
+    stage->start();
+    stage->main().goto_and_play("00_SELVORA", 1);
+  }
+
+  void wait(double ms) { stage->advance_to(clock.now() + ms); }
+  /// The first visible clip named by a dotted path, searched depth-first, or nullptr.
+  Clip* at(const std::string& path) const { return stage->find(path); }
+  Point centre(const std::string& path) const {
+    const Rect r = stage->bounds(*at(path));
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  void tap(const std::string& path) {
+    const Point p = centre(path);
+    stage->press(p);
+    stage->release(p);
+  }
+  /// Trace lines from `from` on whose event is `event` ("sound", "save" ...), without the time.
+  std::vector<std::string> events_since(size_t from, const std::string& event) const {
+    std::vector<std::string> out;
+    std::istringstream in(trace_text.str().substr(from));
+    for (std::string line; std::getline(in, line);) {
+      const auto sp = line.find(' ');
+      if (line.compare(sp + 1, event.size() + 1, event + " ") == 0) out.push_back(line);
+    }
+    return out;
+  }
+  size_t trace_size() const { return trace_text.str().size(); }
+
+  Library library;
+  Behaviours behaviours;
+  TempDir dir;
+  Clock clock;
+  std::ostringstream trace_text;
+  Trace events{trace_text, clock};
+  HeadlessSound sound{library, clock, events};
+  HeadlessWeb web{events};
+  HeadlessOutside outside{events};
+  Stores stores{dir.path, events};
+  RootState root;
+  std::unique_ptr<Stage> stage;
+};
+
+}  // namespace selvora::testing
