@@ -6,15 +6,12 @@ namespace selvora {
 
 namespace {
 
-std::unique_ptr<CoverMusic> make_music(Stage& stage, RootState& root, const CoverLayout& l) {
-  MusicPair::Options wind;
-  wind.resume_loops = kWindLoops;
-  wind.gate = [&root] { return root.audioSfondoOption; };
-  wind.gate_log = l.wind_gate_log;
+// The pairs' sounds, loop counts and the wind's gate come from the book's table of music pairs.
+std::unique_ptr<CoverMusic> make_music(Stage& stage, const CoverLayout& l) {
   return std::unique_ptr<CoverMusic>(new CoverMusic{
-      MusicPair(stage, l.pair(kCoverMusic), kCoverMusic, {}),
-      MusicPair(stage, l.pair(kWind), kWind, std::move(wind)),
-      MusicPair(stage, l.pair(kStartTune), kStartTune, {}),
+      MusicPair(stage, l.pair(kCoverMusic)),
+      MusicPair(stage, l.pair(kWind)),
+      MusicPair(stage, l.pair(kStartTune)),
   });
 }
 
@@ -22,7 +19,7 @@ std::unique_ptr<CoverMusic> make_music(Stage& stage, RootState& root, const Cove
 
 Cover::Cover(MainTimeline& m) : m_(m) {
   for (const CoverLayout* l : kCoverLayouts) {
-    music_[l->phone] = make_music(m.stage(), m.root(), *l);
+    music_[l->phone] = make_music(m.stage(), *l);
     m.on_global_frame(l->cover_music, [this, l] { coverMusic(*l); });
     m.on_global_frame(l->bird, [this] { armBird(); });
     m.on_global_frame(l->wind_ready, [this, l] { windReady(*l); });

@@ -35,9 +35,6 @@ struct CoverLayout {
   const char* moreapps;
   const char* credits;
 
-  /// The debug-log line of the wind's gate when a web page keeps it silent.
-  const char* wind_gate_log;
-
   std::string pair(const std::string& sound) const { return sound + suffix; }
 };
 
@@ -60,7 +57,6 @@ inline constexpr CoverLayout kTabletCover{
     .start_by_swipe = "swipe_start_game",
     .moreapps = "moreapps",
     .credits = "credits",
-    .wind_gate_log = "Audio sfondo bloccato - pagina credits o moreapps",
 };
 
 inline constexpr CoverLayout kPhoneCover{
@@ -82,7 +78,6 @@ inline constexpr CoverLayout kPhoneCover{
     .start_by_swipe = "swipe_start_game_iphone",
     .moreapps = "moreapps_iphone",
     .credits = "credits_iphone",
-    .wind_gate_log = "Audio bloccato per pagina credits e moreapps",
 };
 
 inline constexpr std::array<const CoverLayout*, 2> kCoverLayouts{&kTabletCover, &kPhoneCover};

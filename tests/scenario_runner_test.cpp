@@ -128,6 +128,18 @@ TEST_F(RunnerTest, TapsSoundsStoresAndFieldsAppearInTheTrace) {
             "40 field count_scossa 1\n");
 }
 
+TEST_F(RunnerTest, SoundExpectationsFollowTheChannelsOnTheVirtualClock) {
+  // BEEP lasts 500 ms: it sounds from the tap until then, and a failed expect names the asset.
+  EXPECT_EQ(run("expect silent BEEP\ntap bottone\nexpect sound BEEP\nwait 499\nexpect sound BEEP\n"
+                "wait 1\nexpect silent BEEP\n"),
+            0)
+      << trace.str() << errors.str();
+  EXPECT_EQ(run("tap bottone\nexpect silent BEEP\n"), 1);
+  EXPECT_NE(trace.str().find("fail 2 expect silent BEEP: sounding"), std::string::npos);
+  EXPECT_EQ(run("expect sound BEEP\n"), 1);
+  EXPECT_NE(trace.str().find("fail 1 expect sound BEEP: not sounding"), std::string::npos);
+}
+
 TEST_F(RunnerTest, StoresOfOneRunAreOnTheDeviceForTheNext) {
   EXPECT_EQ(run("tap bottone\ntap bottone\n"), 0);
   EXPECT_EQ(run("expect store VariabileLivello VarLivello 2\n"), 0) << trace.str();

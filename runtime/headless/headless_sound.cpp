@@ -40,6 +40,13 @@ bool HeadlessSound::playing(ChannelId channel) const {
   return it != channels_.end() && !it->second.stopped && !finished(it->second);
 }
 
+bool HeadlessSound::sounding(const std::string& asset) const {
+  return std::any_of(channels_.begin(), channels_.end(), [&](const auto& entry) {
+    const Channel& c = entry.second;
+    return c.asset == asset && !c.stopped && !finished(c);
+  });
+}
+
 void HeadlessSound::stop(ChannelId channel) {
   auto it = channels_.find(channel);
   if (it == channels_.end() || it->second.stopped) return;

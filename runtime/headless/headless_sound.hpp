@@ -20,6 +20,8 @@ class HeadlessSound : public SoundPlayer {
   bool playing(ChannelId channel) const override;
   void stop(ChannelId channel) override;
   void stop_all() override;
+  /// True while some channel of `asset` still sounds.
+  bool sounding(const std::string& asset) const;
 
  private:
   struct Channel {

@@ -50,6 +50,8 @@ const std::map<std::string, int>& verbs() {
       {"expect store", 3},
       {"expect visible", 1},
       {"expect hidden", 1},
+      {"expect sound", 1},
+      {"expect silent", 1},
   };
   return v;
 }
@@ -329,6 +331,10 @@ void Runner::expect(const Command& c) {
     if (!s.find(c.args[0])) fail(c, "expect visible " + c.args[0] + ": not visible");
   } else if (v == "expect hidden") {
     if (s.find(c.args[0])) fail(c, "expect hidden " + c.args[0] + ": visible");
+  } else if (v == "expect sound") {
+    if (!sound_->sounding(c.args[0])) fail(c, "expect sound " + c.args[0] + ": not sounding");
+  } else if (v == "expect silent") {
+    if (sound_->sounding(c.args[0])) fail(c, "expect silent " + c.args[0] + ": sounding");
   }
 }
 
