@@ -285,20 +285,11 @@ std::vector<std::string> check_library(const Library& library) {
   std::vector<std::string> errors;
   for (const auto& [name, s] : library.symbols) {
     const std::string where = s.file + ": symbol " + name;
-    std::map<std::string, int> seen_labels;  // label -> scene start, to spot duplicates
     for (const Label& l : s.labels) {
       if (l.name.empty()) errors.push_back(where + ": a label without a name");
-      if (l.frame < 1 || l.frame > s.frames) {
+      if (l.frame < 1 || l.frame > s.frames)
         errors.push_back(where + ": label \"" + l.name + "\" at frame " + std::to_string(l.frame) +
                          " lies outside its " + std::to_string(s.frames) + " frames");
-        continue;
-      }
-      const SceneDef* scene = s.scene_at(l.frame);
-      const int scene_first = scene ? scene->first : 1;
-      auto [it, fresh] = seen_labels.emplace(l.name + "\n" + std::to_string(scene_first), l.frame);
-      if (!fresh)
-        errors.push_back(where + ": label \"" + l.name + "\" stands twice in one " +
-                         (scene ? "scene (\"" + scene->name + "\")" : "timeline"));
     }
     std::map<std::string, std::vector<std::pair<int, int>>> spans;
     for (size_t i = 0; i < s.children.size(); ++i) {

@@ -35,9 +35,6 @@ TEST(ContentCheck, FaultsAreNamedWithFileAndPlace) {
           {"name": "s1", "symbol": "k", "from": 1, "to": 3},
           {"name": "s1", "symbol": "k", "from": 3, "to": 5}]}}})",
        "timelines/x.json: symbol main, child 1 (s1): instance name s1 used twice on frame 3"},
-      {R"({"symbols": {"main": {"frames": 9, "scenes": [{"name": "A", "frame": 1}],
-          "labels": [{"name": "x", "frame": 2}, {"name": "x", "frame": 4}]}}})",
-       "timelines/x.json: symbol main: label \"x\" stands twice in one scene (\"A\")"},
       {R"({"symbols": {"main": {"frames": "many"}}})",
        "timelines/x.json: symbol main: \"frames\" must be a whole number"},
       {R"({"symbols": {"k": {}, "main": {"frames": 2, "children": [
@@ -62,9 +59,10 @@ TEST(ContentCheck, SameNameOnSeparateFramesAndLabelsInOtherScenesAreFine) {
 
 TEST(ContentCheck, NeedsReportWhatTheContentLacks) {
   Library lib;
-  parse_timelines(R"({"symbols": {"main": {"frames": 20, "scenes": [{"name": "00_SELVORA", "frame": 3}],
+  parse_timelines(
+      R"({"symbols": {"main": {"frames": 20, "scenes": [{"name": "00_SELVORA", "frame": 3}],
       "labels": [{"name": "restart_scuoti", "frame": 4}]}}})",
-                  "timelines/main.json", lib);
+      "timelines/main.json", lib);
   Needs needs;
   needs.scene("00_SELVORA", 1086);
   needs.scene("01_KOALA", 1738);
@@ -99,7 +97,8 @@ TEST(ContentCheck, LoadingAFolderChecksArtSoundsAndExtensions) {
       << R"({"extends": {"main": {"labels": [{"name": "b", "frame": 2}],
                                   "children": [{"name": "p", "symbol": "pic"}]},
                          "nobody": {}}})";
-  std::ofstream(dir.path + "/art/pic.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 -20 30 40"/>)";
+  std::ofstream(dir.path + "/art/pic.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 -20 30 40"/>)";
   std::ofstream(dir.path + "/sounds/sounds.json")
       << R"({"BEEP": {"file": "beep.wav", "length_ms": 10}, "BAD": {"file": 3}})";
   Library lib;
