@@ -1,0 +1,96 @@
+#include "scenes/scene_clip.hpp"
+
+#include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
+#include "scenes/story_scene_frames.hpp"
+
+namespace selvora {
+
+void SceneClip::declare(Needs& needs, const std::string& cls, int exit, bool has_crown) {
+  needs.frame(cls, exit);
+  if (!has_crown) return;
+  needs.instance(cls, kCrownStandby);
+  needs.label(kCrownStandbyClass, kCrownShakeEnd);
+}
+
+Stage& SceneClip::stage() const {
+  return self().stage();
+}
+
+void SceneClip::resting_frame(int frame, std::function<void()> arm) {
+  on_frame(frame, [this, arm = std::move(arm)] {
+    self().stop();
+    arm();
+  });
+}
+
+void SceneClip::disarming_frame(int frame, std::vector<const CrownPair*> pairs) {
+  on_frame(frame, [this, pairs = std::move(pairs)] {
+    for (const CrownPair* p : pairs) disarm_crown(*p);
+  });
+}
+
+void SceneClip::sound_on_frame(int frame, std::string asset) {
+  on_frame(frame, [this, asset = std::move(asset)] { play_sound(asset); });
+}
+
+void SceneClip::exit_frame(int frame, std::string next) {
+  on_frame(frame, [this, next = std::move(next)] { leave_to(next); });
+}
+
+void SceneClip::attach(const std::string& pose, Kind kind, const std::string& name,
+                       std::function<void()> fn) {
+  if (Clip* target = self().child(pose)) target->on(kind, name, [fn](const Event&) { fn(); });
+}
+
+void SceneClip::detach(const std::string& pose, Kind kind, const std::string& name) {
+  if (Clip* target = self().child(pose)) target->off(kind, name);
+}
+
+std::function<void()> SceneClip::play_from(std::string label) {
+  return [this, label = std::move(label)] { self().goto_and_play(label); };
+}
+
+void SceneClip::touch_point_mode() {
+  stage().set_input_mode(InputMode::touch);
+}
+
+void SceneClip::arm_crown(const CrownPair& pair) {
+  if (Clip* crown = self().child(kCrownStandby))
+    crown->on(pair.kind, pair.handler, [this, &pair](const Event&) { crown_touched(pair); });
+}
+
+void SceneClip::disarm_crown(const CrownPair& pair) {
+  if (Clip* crown = self().child(kCrownStandby)) {
+    crown->off(pair.kind, pair.handler);
+    crown->off(Kind::check, pair.check);
+  }
+}
+
+// One touch plays one shake: the handler steps aside until the shake has passed its end label.
+void SceneClip::crown_touched(const CrownPair& pair) {
+  if (pair.also) pair.also();
+  Clip* crown = self().child(kCrownStandby);
+  if (!crown) return;
+  crown->on(Kind::check, pair.check, [this, &pair](const Event&) { check_crown_shake(pair); });
+  crown->off(pair.kind, pair.handler);
+  crown->play();
+}
+
+void SceneClip::check_crown_shake(const CrownPair& pair) {
+  Clip* crown = self().child(kCrownStandby);
+  if (!crown || crown->current_label() != kCrownShakeEnd) return;
+  crown->off(Kind::check, pair.check);
+  arm_crown(pair);
+}
+
+ChannelId SceneClip::play_sound(const std::string& asset) {
+  return stage().sound().play(asset, 0, 0);
+}
+
+void SceneClip::leave_to(const std::string& next) {
+  self().stop();
+  leave_story_scene(stage(), next);
+}
+
+}  // namespace selvora

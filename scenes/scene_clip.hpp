@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/behaviour.hpp"
+#include "runtime/input.hpp"
+#include "runtime/sound_player.hpp"
+
+namespace selvora {
+
+class Clip;
+class Needs;
+class Stage;
+
+inline constexpr const char* kCrownStandby = "selvora_standby";
+inline constexpr const char* kCrownStandbyClass = "SELVORA_19";
+/// The crown's label that ends a shake: passing it arms the crown handler again.
+inline constexpr const char* kCrownShakeEnd = "fine_anim_selvora";
+
+/// One pair of crown handler and per-frame check on the crown standby `selvora_standby`.
+struct CrownPair {
+  std::string handler;              ///< e.g. "scuoti_selvora_livello20"
+  std::string check;                ///< e.g. "check_fine_anim_selvora20"
+  Kind kind = Kind::touch_begin;    ///< touch begin in most scenes, click in some
+  std::function<void()> also = {};  ///< other children's reaction to the same touch
+};
+
+/// What every animal scene clip shares: resting frames, touch handlers on pose clips, the
+/// crown standby loop, disarming, sounds on frames and the exit frame. An animal's clip class
+/// derives from it and states only its own frames, targets, counters and sounds.
+class SceneClip : public Behaviour {
+ public:
+  explicit SceneClip(Clip& self) : Behaviour(self) {}
+
+  /// What the conventions name in a scene clip of class `cls` with its exit frame `exit`.
+  static void declare(Needs& needs, const std::string& cls, int exit, bool has_crown = true);
+
+ protected:
+  Stage& stage() const;
+
+  /// A resting frame: the clip stops, then `arm` attaches this stage's handlers.
+  void resting_frame(int frame, std::function<void()> arm);
+  /// A frame of a leaving run that disarms the crown pairs given.
+  void disarming_frame(int frame, std::vector<const CrownPair*> pairs);
+  /// A frame that plays a fresh instance of `asset` once; it sounds on when the clip moves on.
+  void sound_on_frame(int frame, std::string asset);
+  /// The exit frame: the clip stops and the main timeline plays `next` (the tree by default)
+  /// from its frame 1.
+  void exit_frame(int frame, std::string next = "00_SELVORA");
+
+  /// Attaches handler `name` for `kind` to the child `pose`; a missing child is skipped.
+  void attach(const std::string& pose, Kind kind, const std::string& name,
+              std::function<void()> fn);
+  void detach(const std::string& pose, Kind kind, const std::string& name);
+  /// A handler that plays the scene clip from `label`: the next run.
+  std::function<void()> play_from(std::string label);
+  /// Touch-point input mode, in which touch begin and tap fire.
+  void touch_point_mode();
+
+  /// Arms the crown standby loop with `pair` (kept by the scene for its whole life).
+  void arm_crown(const CrownPair& pair);
+  /// Detaches the pair's crown handler and its per-frame check; a shake playing plays out.
+  void disarm_crown(const CrownPair& pair);
+
+  /// Plays a fresh instance of `asset` once and returns its channel, for a scene that stops
+  /// it later.
+  ChannelId play_sound(const std::string& asset);
+  /// Stops the clip and leaves the story scene for frame 1 of `next`.
+  void leave_to(const std::string& next);
+
+ private:
+  void crown_touched(const CrownPair& pair);
+  void check_crown_shake(const CrownPair& pair);
+};
+
+}  // namespace selvora
