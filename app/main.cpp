@@ -1,6 +1,7 @@
 // Selvora: the picture book. Loads and checks the content, then plays it headless from a
-// script or on the device.
+// script or in a window on the device.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,9 @@
 
 #include "app/options.hpp"
 #include "core/book.hpp"
+#include "platform/sdl/device_log.hpp"
+#include "platform/sdl/sdl_app.hpp"
+#include "platform/sdl/stage_shots.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/headless/scenario.hpp"
 #include "runtime/needs.hpp"
@@ -44,47 +48,112 @@ bool load_book(const std::string& dir, Library& library, Behaviours& behaviours)
   return errors.empty();
 }
 
-int run_headless(const Options& o, const Library& library, const Behaviours& behaviours) {
+bool load_script(const std::string& path, std::vector<Command>& script) {
   std::string text;
-  if (!read_text(o.script, text)) {
-    std::cerr << "selvora: cannot read script " << o.script << "\n";
-    return kCannotRun;
+  if (!read_text(path, text)) {
+    std::cerr << "selvora: cannot read script " << path << "\n";
+    return false;
   }
-  std::vector<Command> script;
   std::string error;
   if (!parse_script(text, script, error)) {
-    std::cerr << "selvora: script " << o.script << ": " << error << "\n";
-    return kCannotRun;
+    std::cerr << "selvora: script " << path << ": " << error << "\n";
+    return false;
   }
-  std::string data_dir = o.data_dir;
-  bool temporary = false;
-  if (data_dir.empty()) {
+  return true;
+}
+
+// A scripted run without --data-dir keeps its stores in a folder of its own, removed at the end,
+// so that it is repeatable and leaves the device's stores alone.
+class DataFolder {
+ public:
+  bool open(const std::string& given) {
+    if (!given.empty()) {
+      path_ = given;
+      return true;
+    }
     std::string pattern = (fs::temp_directory_path() / "selvora-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       std::cerr << "selvora: cannot make a temporary data folder\n";
-      return kCannotRun;
+      return false;
     }
-    data_dir = pattern;
-    temporary = true;
+    path_ = temporary_ = pattern;
+    return true;
   }
-  std::ofstream file;
-  if (o.trace != "-") {
-    file.open(o.trace);
-    if (!file) {
-      std::cerr << "selvora: cannot write trace " << o.trace << "\n";
-      return kCannotRun;
+  ~DataFolder() {
+    if (!temporary_.empty()) fs::remove_all(temporary_);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_, temporary_;
+};
+
+// Where the trace goes: `fallback` when --trace is not given ("-" is standard output).
+class TraceOut {
+ public:
+  bool open(const std::string& given, const std::string& fallback) {
+    const std::string where = given.empty() ? fallback : given;
+    if (where.empty()) return true;
+    if (where == "-") {
+      out_ = &std::cout;
+      return true;
     }
+    file_.open(where);
+    if (!file_) {
+      std::cerr << "selvora: cannot write trace " << where << "\n";
+      return false;
+    }
+    out_ = &file_;
+    return true;
   }
-  std::ostream& trace = o.trace == "-" ? std::cout : file;
-  Book book{library, behaviours, [](Stage&) { return std::make_unique<RootState>(); }, nullptr};
-  const int status = run_scenario(script, book, data_dir, trace, std::cerr);
-  if (temporary) fs::remove_all(data_dir);
-  return status;
+  std::ostream* stream() const { return out_; }
+
+ private:
+  std::ofstream file_;
+  std::ostream* out_ = nullptr;
+};
+
+std::unique_ptr<Fields> fresh_root_state(Stage&) {
+  return std::make_unique<RootState>();
+}
+
+int run_headless(const Options& o, const std::string& content, const Library& library,
+                 const Behaviours& behaviours) {
+  std::vector<Command> script;
+  if (!load_script(o.script, script)) return kCannotRun;
+  add_device_flags(o, script);
+  DataFolder data;
+  TraceOut trace;
+  if (!data.open(o.data_dir) || !trace.open(o.trace, "-")) return kCannotRun;
+  sdl::OffscreenShots shots(fs::path(content) / "art");
+  auto shot = [&shots](Stage& stage, const std::string& file) {
+    const std::string error = shots.take(stage, file);
+    if (!error.empty()) sdl::device_log("shot: " + error);
+    return error.empty();
+  };
+  Book book{library, behaviours, fresh_root_state, shot};
+  return run_scenario(script, book, data.path(), *trace.stream(), std::cerr);
+}
+
+int run_window(const Options& o, const std::string& content, const Library& library,
+               const Behaviours& behaviours, std::chrono::steady_clock::time_point launched) {
+  std::vector<Command> script;
+  const bool scripted = !o.script.empty();
+  if (scripted && !load_script(o.script, script)) return kCannotRun;
+  add_device_flags(o, script);  // over the device's own facts, with or without a script
+  DataFolder data;
+  TraceOut trace;
+  if ((scripted && !data.open(o.data_dir)) || !trace.open(o.trace, "")) return kCannotRun;
+  sdl::DeviceRun run{
+      library, behaviours, fresh_root_state, content, scripted ? data.path() : o.data_dir,
+      script,  scripted,   trace.stream(),   launched};
+  return sdl::run_on_device(run);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   Options options;
   std::string error;
   if (!parse_options(argc, argv, options, error)) {
@@ -95,7 +164,6 @@ int main(int argc, char** argv) {
   Library library;
   Behaviours behaviours;
   if (!load_book(content, library, behaviours)) return kCannotRun;
-  if (options.headless) return run_headless(options, library, behaviours);
-  std::cerr << "selvora: this build has no window backend; use --headless --script FILE\n";
-  return kCannotRun;
+  if (options.headless) return run_headless(options, content, library, behaviours);
+  return run_window(options, content, library, behaviours, launched);
 }

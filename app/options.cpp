@@ -1,6 +1,9 @@
 #include "app/options.hpp"
 
+#include <algorithm>
 #include <map>
+
+#include "platform/sdl/device_facts.hpp"
 
 namespace selvora {
 
@@ -31,7 +34,26 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     error = "--headless needs --script FILE";
     return false;
   }
+  DeviceInfo screen;
+  if (!out.device.empty() && !sdl::parse_screen(out.device, screen)) {
+    error = "bad --device '" + out.device + "' (want WxH@DPI, like 640x1136@326)";
+    return false;
+  }
   return true;
+}
+
+void add_device_flags(const Options& options, std::vector<Command>& script) {
+  const auto play = std::find_if(script.begin(), script.end(), [](const Command& c) {
+    return c.verb == "start" ||
+           !(c.verb == "device" || c.verb == "lang" || c.verb == "syslang" ||
+             c.verb == "platform" || c.verb == "seed" || c.verb == "net" || c.verb == "set store");
+  });
+  std::vector<Command> flags;
+  for (const auto& [verb, value] :
+       {std::pair{"device", &options.device}, std::pair{"lang", &options.lang},
+        std::pair{"syslang", &options.syslang}, std::pair{"platform", &options.platform}})
+    if (!value->empty()) flags.push_back({0, verb, {*value}});
+  script.insert(play, flags.begin(), flags.end());
 }
 
 }  // namespace selvora

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "runtime/headless/scenario.hpp"
 
 namespace selvora {
 
@@ -9,7 +12,7 @@ namespace selvora {
 struct Options {
   bool headless = false;
   std::string script;
-  std::string trace = "-";
+  std::string trace;  ///< empty: standard output in a headless run, none in the window
   std::string data_dir;
   std::string content;
   std::string device, lang, syslang, platform;
@@ -17,5 +20,9 @@ struct Options {
 
 /// Parses argv; on a bad command line returns false with a message in `error`.
 bool parse_options(int argc, char** argv, Options& out, std::string& error);
+
+/// The device flags (--device, --lang, --syslang, --platform) as a script's setup lines, put
+/// after the script's own so that they win.
+void add_device_flags(const Options& options, std::vector<Command>& script);
 
 }  // namespace selvora

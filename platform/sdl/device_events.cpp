@@ -1,0 +1,12 @@
+#include "platform/sdl/device_events.hpp"
+
+#include "platform/sdl/device_log.hpp"
+
+namespace selvora::sdl {
+
+void DeviceEvents::log(const std::string& text) {
+  device_log(text);
+  if (trace_) trace_->log(text);
+}
+
+}  // namespace selvora::sdl

@@ -1,0 +1,96 @@
+#include "platform/sdl/device_facts.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+namespace selvora::sdl {
+
+namespace {
+
+// Densities outside these are a display's guess from a missing or made-up physical size.
+constexpr float kLeastBelievableDpi = 50;
+constexpr float kMostBelievableDpi = 1000;
+
+bool is_language_code(const std::string& s) {
+  return (s.size() == 2 || s.size() == 3) &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::islower(c); });
+}
+
+std::vector<LocaleTag> preferred_locales() {
+  std::vector<LocaleTag> out;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  for (const SDL_Locale* l = locales; l && l->language; ++l)
+    out.push_back({l->language, l->country ? l->country : ""});
+  SDL_free(locales);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> language_tags(const std::vector<LocaleTag>& locales) {
+  std::vector<std::string> tags;
+  for (const auto& l : locales) {
+    if (!is_language_code(l.language)) continue;  // "C", "POSIX": no language at all
+    const std::string tag = l.country.empty() ? l.language : l.language + "-" + l.country;
+    if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+  }
+  return tags;
+}
+
+std::string system_language(const std::vector<LocaleTag>& locales) {
+  for (const auto& l : locales) {
+    if (!is_language_code(l.language)) continue;
+    if (l.language == "zh" && (l.country == "CN" || l.country == "TW")) return "zh-" + l.country;
+    return l.language;
+  }
+  return "en";
+}
+
+double fallback_dpi(int width, int height) {
+  return std::min(width, height) >= 768 ? 132 : 160;
+}
+
+double density_or_fallback(float reported, int width, int height) {
+  const bool believable =
+      std::isfinite(reported) && reported >= kLeastBelievableDpi && reported <= kMostBelievableDpi;
+  return believable ? reported : fallback_dpi(width, height);
+}
+
+bool parse_screen(const std::string& text, DeviceInfo& device) {
+  int w = 0, h = 0;
+  double dpi = 0;
+  char x = 0, at = 0;
+  std::istringstream in(text);
+  if (!(in >> w >> x >> h >> at >> dpi) || x != 'x' || at != '@' || w <= 0 || h <= 0 ||
+      !(dpi > 0) || !std::isfinite(dpi))
+    return false;
+  std::string rest;
+  if (in >> rest) return false;
+  device.screen_width = w;
+  device.screen_height = h;
+  device.dpi = dpi;
+  return true;
+}
+
+DeviceInfo read_device_facts(int display) {
+  DeviceInfo d;
+  const auto locales = preferred_locales();
+  d.preferred_languages = language_tags(locales);
+  d.system_language = system_language(locales);
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    d.screen_width = std::min(mode.w, mode.h);
+    d.screen_height = std::max(mode.w, mode.h);
+  }
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0;
+  d.dpi = density_or_fallback(dpi, d.screen_width, d.screen_height);
+  d.manufacturer = SDL_GetPlatform();
+  return d;
+}
+
+}  // namespace selvora::sdl

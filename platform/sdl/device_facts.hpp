@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/device.hpp"
+
+namespace selvora::sdl {
+
+/// One of the user's preferred locales: a language code and, maybe, a region ("it", "IT").
+struct LocaleTag {
+  std::string language;
+  std::string country;
+};
+
+/// The locales as language tags, first first, each once: "it-IT", "en".
+std::vector<std::string> language_tags(const std::vector<LocaleTag>& locales);
+
+/// The system's single language code: the first locale's language, with the region kept for
+/// Chinese ("zh-CN", "zh-TW"), where the book tells the two scripts apart. "en" when none.
+std::string system_language(const std::vector<LocaleTag>& locales);
+
+/// The density to report when the display tells none: 132 dots per inch (the classic tablet's)
+/// for a screen whose short side has at least 768 pixels, else 160 (the phones' baseline).
+double fallback_dpi(int width, int height);
+
+/// `reported` when the display gave a believable density, else the fallback for the screen.
+double density_or_fallback(float reported, int width, int height);
+
+/// Reads "WxH@DPI" (640x1136@326) into the screen of `device`; false when it is not that.
+bool parse_screen(const std::string& text, DeviceInfo& device);
+
+/// The device's facts as SDL tells them (video must be initialized): preferred locales, the screen
+/// of `display` in pixels, held upright (the book is portrait: the longer side is the height), its
+/// density, and SDL's platform name as the manufacturer description.
+DeviceInfo read_device_facts(int display);
+
+}  // namespace selvora::sdl

@@ -1,0 +1,338 @@
+#include "platform/sdl/sdl_app.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <optional>
+
+#include "platform/sdl/device_events.hpp"
+#include "platform/sdl/device_facts.hpp"
+#include "platform/sdl/device_input.hpp"
+#include "platform/sdl/device_log.hpp"
+#include "platform/sdl/reported_sound.hpp"
+#include "platform/sdl/sdl_mixer.hpp"
+#include "platform/sdl/sdl_outside.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_video.hpp"
+#include "platform/sdl/sound_bank.hpp"
+#include "platform/sdl/stage_shots.hpp"
+#include "platform/sdl/window_script.hpp"
+#include "runtime/headless/headless_web.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora::sdl {
+
+namespace {
+
+constexpr int kCannotRun = 2;
+// The loop wakes at least this often, whatever the book waits for.
+constexpr int kLongestSleepMs = 1000;
+// A gap this long in which the loop did not run at all is the process being stopped (an app in
+// the background, a debugger): the book's clock stands still through it instead of racing
+// through every frame it missed.
+constexpr Uint64 kStallMs = 2000;
+constexpr double kWindowShareOfDesktop = 0.9;
+
+// Set before SDL opens anything, at default priority so that the environment still decides.
+void set_hints() {
+  const std::pair<const char*, const char*> hints[] = {
+      {SDL_HINT_TOUCH_MOUSE_EVENTS, "0"},  // touches come as fingers only
+      {SDL_HINT_MOUSE_TOUCH_EVENTS, "0"},  // and the mouse as the mouse only
+      {SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0"},
+      {SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"},
+      {SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown"},
+      {SDL_HINT_RENDER_VSYNC, "1"},
+  };
+  for (const auto& [name, value] : hints) SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
+}
+
+// An SDL subsystem for as long as this lives.
+class Subsystem {
+ public:
+  explicit Subsystem(Uint32 flags) : flags_(flags), up_(SDL_InitSubSystem(flags) == 0) {}
+  ~Subsystem() {
+    if (up_) SDL_QuitSubSystem(flags_);
+  }
+  Subsystem(const Subsystem&) = delete;
+  Subsystem& operator=(const Subsystem&) = delete;
+  bool up() const { return up_; }
+
+ private:
+  Uint32 flags_;
+  bool up_;
+};
+
+struct SensorClose {
+  void operator()(SDL_Sensor* s) const { SDL_SensorClose(s); }
+};
+using SensorPtr = std::unique_ptr<SDL_Sensor, SensorClose>;
+
+SensorPtr open_accelerometer() {
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) return SensorPtr(SDL_SensorOpen(i));
+  return nullptr;
+}
+
+std::string per_user_folder() {
+  char* path = SDL_GetPrefPath("Zobbolo", "Selvora");
+  if (!path) return "";
+  std::string folder = path;
+  SDL_free(path);
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+class StageInput final : public InputTarget {
+ public:
+  explicit StageInput(Stage& stage) : stage_(stage) {}
+  void press(Point p) override { stage_.press(p); }
+  void move(Point p) override { stage_.move(p); }
+  void release(Point p) override { stage_.release(p); }
+  void accelerometer(double x, double y, double z) override { stage_.accelerometer(x, y, z); }
+  void focus_lost() override { stage_.focus_lost(); }
+  void focus_back() override { stage_.focus_back(); }
+  void key(const std::string& key) override { stage_.key(key); }
+
+ private:
+  Stage& stage_;
+};
+
+// Everything a run on the device plays with, and its loop.
+class DeviceApp {
+ public:
+  DeviceApp(const DeviceRun& run, const ScriptSetup& setup, const std::string& data_dir,
+            SdlVideo& video, SoundPlayer& mixer, std::optional<SDL_SensorID> accelerometer,
+            std::vector<Command> commands)
+      : run_(run),
+        video_(video),
+        events_(trace_ ? &*trace_ : nullptr),
+        sound_(mixer, events_),
+        web_(events_),
+        outside_(events_),
+        stores_(data_dir, events_),
+        renderer_(video.renderer(), run.content / "art"),
+        shots_(video.renderer(), run.content / "art"),
+        stage_(
+            run.library, run.behaviours,
+            Services{clock_, sound_, web_, outside_, stores_, events_, setup.device, &renderer_}),
+        stage_input_(stage_),
+        input_(stage_input_),
+        script_(std::move(commands), script_hooks(data_dir)) {
+    web_.set_network(setup.network);
+    stage_.random().seed(setup.seed ? *setup.seed : SDL_GetPerformanceCounter());
+    stage_.set_back_default([this] { quit_ = true; });
+    if (run.make_fields) fields_ = run.make_fields(stage_);
+    stage_.set_fields(fields_.get());
+    if (accelerometer) input_.use_accelerometer(*accelerometer);
+  }
+
+  int run(DeviceReport* report);
+
+ private:
+  WindowScript::Hooks script_hooks(const std::string& data_dir) {
+    WindowScript::Hooks hooks;
+    hooks.web = &web_;
+    hooks.data_dir = data_dir;
+    hooks.trace_line = [this](const std::string& line) { events_.line(line); };
+    hooks.shot = [this](const std::string& file) {
+      const std::string error = shots_.take(stage_, file);
+      redraw_ = true;  // the shot drew elsewhere; what the window shows may be gone
+      return error;
+    };
+    return hooks;
+  }
+  double book_now();
+  void catch_up();
+  void handle(const SDL_Event& e);
+  void show();
+  WindowGeometry geometry() const;
+  int sleep_ms();
+
+  const DeviceRun& run_;
+  SdlVideo& video_;
+  Clock clock_;
+  std::optional<Trace> trace_ =
+      run_.trace ? std::optional<Trace>(std::in_place, *run_.trace, clock_) : std::nullopt;
+  DeviceEvents events_;
+  ReportedSound sound_;
+  HeadlessWeb web_;  // no pages on the device yet: every load fails, and the book says offline
+  SdlOutside outside_;
+  Stores stores_;
+  SdlRenderer renderer_;
+  StageShots shots_;
+  Stage stage_;
+  std::unique_ptr<Fields> fields_;
+  StageInput stage_input_;
+  DeviceInput input_;
+  WindowScript script_;
+
+  Uint64 start_ticks_ = 0, last_ticks_ = 0, stalled_ms_ = 0;
+  bool quit_ = false;
+  bool redraw_ = false;
+  Align shown_align_ = Align::bottom;
+  uint64_t shown_frames_ = 0;
+  double first_frame_ms_ = -1;
+};
+
+double DeviceApp::book_now() {
+  const Uint64 ticks = SDL_GetTicks64();
+  if (ticks - last_ticks_ > kStallMs) stalled_ms_ += ticks - last_ticks_;
+  last_ticks_ = ticks;
+  return static_cast<double>(ticks - start_ticks_ - stalled_ms_);
+}
+
+void DeviceApp::catch_up() {
+  const double now = book_now();
+  script_.play_due(stage_, now);
+  stage_.advance_to(now);
+}
+
+WindowGeometry DeviceApp::geometry() const {
+  WindowGeometry g;
+  SDL_GetWindowSize(video_.window(), &g.window_width, &g.window_height);
+  SDL_GetRendererOutputSize(video_.renderer(), &g.pixel_width, &g.pixel_height);
+  g.align = stage_.align();
+  return g;
+}
+
+void DeviceApp::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        redraw_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+        const bool full = SDL_GetWindowFlags(video_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(video_.window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  catch_up();  // input lands at its own moment of the book's clock
+  input_.handle(e, geometry());
+}
+
+// Draws what the stage has not drawn by itself: after a resize or an expose, or when only the
+// alignment changed (the stage compares what it draws, not where).
+void DeviceApp::show() {
+  if (stage_.frames_drawn() != shown_frames_) shown_align_ = stage_.align();
+  if (redraw_ || stage_.align() != shown_align_) {
+    stage_.draw(true);
+    redraw_ = false;
+    shown_align_ = stage_.align();
+  }
+  if (first_frame_ms_ < 0 && stage_.frames_drawn() > 0) {
+    first_frame_ms_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
+            .count();
+    device_log("first frame shown " + std::to_string(std::lround(first_frame_ms_)) +
+               " ms after launch (" + video_.renderer_name() + ")");
+  }
+  shown_frames_ = stage_.frames_drawn();
+}
+
+int DeviceApp::sleep_ms() {
+  double next = std::min(stage_.next_frame_ms(), clock_.next_due());
+  next = std::min(next, script_.next_due_ms(stage_));
+  const double now = static_cast<double>(SDL_GetTicks64() - start_ticks_ - stalled_ms_);
+  return static_cast<int>(std::clamp(std::ceil(next - now), 0.0, double(kLongestSleepMs)));
+}
+
+int DeviceApp::run(DeviceReport* report) {
+  start_ticks_ = last_ticks_ = SDL_GetTicks64();
+  stage_.start();
+  show();
+  const uint64_t first_frames = stage_.frames_drawn();
+  while (!quit_ && !(run_.close_at_end && script_.finished())) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, sleep_ms())) {
+      handle(e);
+      while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    }
+    catch_up();
+    show();
+  }
+  stores_.flush();
+  if (report) {
+    report->first_frame_ms = first_frame_ms_;
+    report->frames_drawn = stage_.frames_drawn() - first_frames;
+    report->renderer = video_.renderer_name();
+  }
+  if (script_.status() == 0) return 0;
+  std::cerr << "selvora: script " << script_.message() << "\n";
+  return script_.status();
+}
+
+}  // namespace
+
+WindowSize first_window_size(int width, int height, int usable_width, int usable_height) {
+  if (width <= 0 || height <= 0 || usable_width <= 0 || usable_height <= 0) return {768, 1024};
+  const double scale = kWindowShareOfDesktop *
+                       std::min(double(usable_width) / width, double(usable_height) / height);
+  return {std::max(1, static_cast<int>(std::lround(width * scale))),
+          std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
+
+int run_on_device(const DeviceRun& run, DeviceReport* report) {
+  set_hints();
+  const Subsystem video_up(SDL_INIT_VIDEO);
+  if (!video_up.up()) {
+    std::cerr << "selvora: no video (" << SDL_GetError() << ")\n";
+    return kCannotRun;
+  }
+  ScriptSetup setup;
+  setup.device = read_device_facts(0);
+  std::vector<Command> commands = run.script;
+  std::string error;
+  if (!take_setup(commands, setup, error)) {
+    std::cerr << "selvora: script " << error << "\n";
+    return kCannotRun;
+  }
+  const std::string data_dir = run.data_dir.empty() ? per_user_folder() : run.data_dir;
+  if (data_dir.empty()) {
+    std::cerr << "selvora: no folder for the book's stores (" << SDL_GetError()
+              << "); name one with --data-dir\n";
+    return kCannotRun;
+  }
+  SDL_Rect desktop{0, 0, 768, 1024};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const WindowSize size = first_window_size(setup.device.screen_width, setup.device.screen_height,
+                                            desktop.w, desktop.h);
+  VideoOptions options;
+  options.width = size.width;
+  options.height = size.height;
+  auto video = SdlVideo::open(options, error);
+  if (!video || !video->window()) {
+    std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
+    return kCannotRun;
+  }
+  const Subsystem sensors_up(SDL_INIT_SENSOR);
+  const SensorPtr accelerometer = sensors_up.up() ? open_accelerometer() : nullptr;
+  auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
+  for (const auto& e : sounds.errors) device_log("sound: " + e);
+  SdlMixer mixer(std::move(sounds.bank));
+  if (!setup.stores.empty()) {
+    // Values already on the device before launch, written without a trace line.
+    EventSink quiet;
+    Stores device(data_dir, quiet);
+    for (const auto& [store, key, value] : setup.stores) device.open(store).set(key, value);
+    device.flush();
+  }
+  std::optional<SDL_SensorID> accelerometer_id;
+  if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
+  DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));
+  return app.run(report);
+}
+
+}  // namespace selvora::sdl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/behaviour.hpp"
+#include "runtime/fields.hpp"
+#include "runtime/headless/scenario.hpp"
+#include "runtime/library.hpp"
+
+namespace selvora {
+class Stage;
+}
+
+namespace selvora::sdl {
+
+/// A run of the book on the device.
+struct DeviceRun {
+  const Library& library;
+  const Behaviours& behaviours;
+  std::function<std::unique_ptr<Fields>(Stage&)> make_fields;
+  std::filesystem::path content;  ///< art in content/art, sounds in content/sounds/sounds.json
+  std::string data_dir;           ///< empty: the per-user folder of SDL_GetPrefPath
+  /// A scenario's lines: those before `start` stand over the device's facts, the rest play in
+  /// real time.
+  std::vector<Command> script;
+  /// A scripted run: the window closes at the script's end. Else the book plays until closed.
+  bool close_at_end = false;
+  std::ostream* trace = nullptr;  ///< where the trace goes, if anywhere
+  /// When the program started, for the log line that says how long the first frame took.
+  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+};
+
+/// What a run did, for benchmarks.
+struct DeviceReport {
+  double first_frame_ms = -1;  ///< from the start of the run to the first frame shown
+  uint64_t frames_drawn = 0;   ///< frames drawn after the first
+  std::string renderer;        ///< "opengl", "software" ...
+};
+
+/// A first window for a screen of `width` x `height` pixels: its proportions, as large as fits
+/// in nine tenths of the `usable_width` x `usable_height` desktop.
+struct WindowSize {
+  int width, height;
+};
+WindowSize first_window_size(int width, int height, int usable_width, int usable_height);
+
+/// Plays the book in a window: the whole design area scaled uniformly and letterboxed, F11 for
+/// full screen, the real clock, the mouse or the first finger, the accelerometer, focus, the back
+/// key (its default closes the window). Returns the exit status: 0, or the script's 1 or 2.
+int run_on_device(const DeviceRun& run, DeviceReport* report = nullptr);
+
+}  // namespace selvora::sdl

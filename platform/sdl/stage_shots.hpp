@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_video.hpp"
+
+namespace selvora {
+class Stage;
+}
+
+namespace selvora::sdl {
+
+/// Writes the stage's present frame to a PNG, the design area at one pixel per unit, through a
+/// renderer of its own on `sdl`, so that the art it rasterizes at that scale does not push out
+/// the art of the window's scale.
+class StageShots {
+ public:
+  StageShots(SDL_Renderer* sdl, std::filesystem::path art_root) : renderer_(sdl, art_root) {}
+  /// Returns an empty string, or what went wrong.
+  std::string take(const Stage& stage, const std::filesystem::path& png);
+
+ private:
+  SdlRenderer renderer_;
+};
+
+/// Shots without any display: SDL's offscreen video (unless SDL_VIDEODRIVER names another
+/// driver), opened at the first shot, so that a run without shots never starts SDL.
+class OffscreenShots {
+ public:
+  explicit OffscreenShots(std::filesystem::path art_root) : art_root_(std::move(art_root)) {}
+  std::string take(const Stage& stage, const std::filesystem::path& png);
+
+ private:
+  std::filesystem::path art_root_;
+  std::unique_ptr<SdlVideo> video_;
+  std::unique_ptr<StageShots> shots_;
+};
+
+}  // namespace selvora::sdl

@@ -1,0 +1,80 @@
+#include "platform/sdl/device_facts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace selvora::sdl {
+namespace {
+
+struct LocaleCase {
+  const char* name;
+  std::vector<LocaleTag> locales;
+  std::vector<std::string> tags;
+  std::string system;
+};
+
+class Locales : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(Locales, GiveTagsFirstFirstAndTheSystemLanguage) {
+  const LocaleCase& c = GetParam();
+  EXPECT_EQ(language_tags(c.locales), c.tags);
+  EXPECT_EQ(system_language(c.locales), c.system);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Locales,
+    ::testing::Values(
+        LocaleCase{"LanguageAndRegion", {{"it", "IT"}, {"en", "US"}}, {"it-IT", "en-US"}, "it"},
+        LocaleCase{"LanguageAlone", {{"de", ""}}, {"de"}, "de"},
+        LocaleCase{"SimplifiedChinese", {{"zh", "CN"}}, {"zh-CN"}, "zh-CN"},
+        LocaleCase{"TraditionalChinese", {{"zh", "TW"}}, {"zh-TW"}, "zh-TW"},
+        LocaleCase{"ChineseOfAnotherRegion", {{"zh", "HK"}}, {"zh-HK"}, "zh"},
+        LocaleCase{"RegionDroppedElsewhere", {{"pt", "BR"}}, {"pt-BR"}, "pt"},
+        LocaleCase{"RepeatsOnce", {{"fr", "FR"}, {"fr", "FR"}, {"en", ""}}, {"fr-FR", "en"}, "fr"},
+        LocaleCase{"NoLanguageSkipped", {{"C", ""}, {"nb", "NO"}}, {"nb-NO"}, "nb"},
+        LocaleCase{"None", {}, {}, "en"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct DensityCase {
+  const char* name;
+  float reported;
+  int width, height;
+  double dpi;
+};
+
+class Density : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(Density, IsTheDisplaysWhenBelievableElseTheFallback) {
+  const DensityCase& c = GetParam();
+  EXPECT_DOUBLE_EQ(density_or_fallback(c.reported, c.width, c.height), c.dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Density,
+                         ::testing::Values(DensityCase{"Reported", 326, 640, 1136, 326},
+                                           DensityCase{"UnknownTablet", 0, 768, 1024, 132},
+                                           DensityCase{"UnknownDesktop", 0, 1080, 1920, 132},
+                                           DensityCase{"UnknownPhone", 0, 640, 1136, 160},
+                                           DensityCase{"MadeUpTiny", 12, 1536, 2048, 132},
+                                           DensityCase{"MadeUpHuge", 5000, 640, 960, 160},
+                                           DensityCase{"NotANumber", std::nanf(""), 640, 960, 160}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ParseScreen, ReadsWidthHeightAndDensityOrRefuses) {
+  DeviceInfo d;
+  ASSERT_TRUE(parse_screen("640x1136@326", d));
+  EXPECT_EQ(d.screen_width, 640);
+  EXPECT_EQ(d.screen_height, 1136);
+  EXPECT_DOUBLE_EQ(d.dpi, 326);
+  ASSERT_TRUE(parse_screen("1242x2208@401.5", d));
+  EXPECT_DOUBLE_EQ(d.dpi, 401.5);
+  for (const char* bad : {"640x1136", "640*1136@326", "0x1136@326", "640x1136@0", "640x1136@-3",
+                          "640x1136@326 extra", "", "axb@c"}) {
+    DeviceInfo untouched;
+    EXPECT_FALSE(parse_screen(bad, untouched)) << bad;
+    EXPECT_EQ(untouched.screen_width, DeviceInfo{}.screen_width) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace selvora::sdl
