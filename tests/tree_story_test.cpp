@@ -89,7 +89,7 @@ TEST(TreeStory, EveryStepOfTheThreeCyclesEntersItsSceneAndMovesTheCounter) {
     fx.wait(400);
     EXPECT_EQ(fx.stage->main().current_scene(), s.scene) << "count " << s.count;
     EXPECT_EQ(fx.root.count_scossa, s.next) << "count " << s.count;
-    EXPECT_EQ(fx.events_since(mark, "save").size(), s.store ? 1u : 0u) << "count " << s.count;
+    EXPECT_EQ(fx.events_since(mark, "save VariabileLivello").size(), s.store ? 1u : 0u) << "count " << s.count;
     if (s.store) {
       EXPECT_EQ(stored(fx), *s.store) << "count " << s.count;
     }
