@@ -1,0 +1,123 @@
+// The cover, home screen and descent of the real book: where their labels stand, the squirrels
+// that sweep themselves away at the start, and the grown-ups button on a 960-pixel screen.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/book.hpp"
+#include "runtime/content_loader.hpp"
+#include "runtime/needs.hpp"
+#include "shell/cover_layouts.hpp"
+#include "shell/squirrels.hpp"
+#include "stage_fixture.hpp"
+
+namespace selvora {
+namespace {
+
+struct CoverBook : ::testing::Test {
+  static void SetUpTestSuite() {
+    install_book(behaviours);
+    auto errors = load_content(SELVORA_CONTENT_DIR, library);
+    Needs needs;
+    behaviours.declare(needs);
+    if (errors.empty()) errors = needs.unmet(library);
+    for (const auto& e : errors) content_faults += "content: " + e + "\n";
+  }
+  void SetUp() override { ASSERT_EQ(content_faults, ""); }
+  static inline Library library;
+  static inline Behaviours behaviours;
+  static inline std::string content_faults;
+
+  // Launches the book on a screen of `width` x `height` pixels and plays to the phone home
+  // (a second launch starts afresh, on the same clock).
+  Stage& home_screen(int width, int height) {
+    DeviceInfo device;
+    device.screen_width = width;
+    device.screen_height = height;
+    device.dpi = 326;
+    stage = std::make_unique<Stage>(library, behaviours,
+                                    Services{clock, sound, web, outside, stores, events, device});
+    root = RootState{};
+    stage->set_fields(&root);
+    stage->start();
+    stage->advance_to(clock.now() + 14000);
+    EXPECT_EQ(stage->main().current_frame(), kPhoneCover.home);
+    return *stage;
+  }
+  int label(const std::string& name) const {
+    const Symbol& main = *library.symbol("main");
+    const SceneDef* cover = main.scene_named("Copertina");
+    return main.label_frame(name, cover->first, cover->last).value_or(0);
+  }
+
+  testing::TempDir dir;
+  Clock clock;
+  std::ostringstream out;
+  Trace events{out, clock};
+  HeadlessSound sound{library, clock, events};
+  HeadlessWeb web{events};
+  HeadlessOutside outside{events};
+  Stores stores{dir.path, events};
+  RootState root;
+  std::unique_ptr<Stage> stage;
+};
+
+// Playing on from the web pages' label reaches the wind and then the home frame; the descent
+// passes the button mark, the start tune, the squirrels' restart and the move to the tree in turn.
+TEST_F(CoverBook, LabelsStandWhereTheFrameScriptsNeedThem) {
+  for (const CoverLayout* l : kCoverLayouts) {
+    SCOPED_TRACE(l->home_label);
+    EXPECT_EQ(label(l->home_label), l->home);
+    EXPECT_GT(label(l->exit_label), l->cover_music);
+    EXPECT_LT(label(l->exit_label), l->wind_ready);
+    EXPECT_EQ(l->wind_ready + 1, l->home);
+    EXPECT_GT(label(l->descent_label), l->home);
+    EXPECT_LT(label(l->descent_label), l->home_button_mark);
+    EXPECT_LE(l->home_button_mark, l->start_tune);
+    if (l->squirrels_restart) {
+      EXPECT_LT(l->start_tune, l->squirrels_restart);
+      EXPECT_LT(l->squirrels_restart, l->to_tree);
+    }
+    EXPECT_LT(l->start_tune, l->to_tree);
+  }
+  for (const char* cls : {"scoiattolo_copertina_30", "scoiattolo_salto_31"}) {
+    const Symbol& squirrel = *library.symbol(cls);
+    EXPECT_GT(squirrel.label_frame(kSweepLabel, 1, squirrel.frames).value_or(0),
+              kLastSweepableFrame)
+        << cls;
+  }
+}
+
+TEST_F(CoverBook, OnlySquirrelsNotYetPastFrameThirtySweepThemselvesAway) {
+  Stage& s = home_screen(640, 1136);
+  Clip& squirrels = *s.main().child(kPhoneCover.squirrels);
+  squirrels.goto_and_play("scoia_2");  // scoia_2 jumps; the others sit
+  s.run_frames(40);
+  std::map<std::string, int> before;
+  for (const char* name : kSquirrelNames) before[name] = squirrels.child(name)->current_frame();
+  ASSERT_GT(before["scoia_2"], kLastSweepableFrame);
+  s.swipe(0, -1);
+  for (const char* name : kSquirrelNames) {
+    Clip& squirrel = *squirrels.child(name);
+    if (before[name] > kLastSweepableFrame)
+      EXPECT_EQ(squirrel.current_frame(), before[name]) << name;
+    else
+      EXPECT_EQ(squirrel.frame_label(), kSweepLabel) << name;
+  }
+  EXPECT_FALSE(squirrels.playing());
+}
+
+TEST_F(CoverBook, TheGrownUpsButtonStandsByHandOnlyOnA960PixelScreen) {
+  Clip* inside = home_screen(640, 960).main().find("grandiButton.grandiButton_inside");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside->x(), 50);
+  EXPECT_EQ(inside->y(), 180);
+
+  inside = home_screen(640, 1136).main().find("grandiButton.grandiButton_inside");
+  ASSERT_NE(inside, nullptr);
+  EXPECT_NEAR(inside->y(), -root.bottoneMoreAppsY, 1e-9);
+}
+
+}  // namespace
+}  // namespace selvora

@@ -1,0 +1,34 @@
+// Which addresses a web page may send out of the app: web addresses only.
+
+#include <gtest/gtest.h>
+
+#include "shell/web_page_links.hpp"
+
+namespace selvora {
+namespace {
+
+TEST(WebLinks, OnlyHttpAndHttpsLeaveTheApp) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://www.zobbolo.example/credits/", true},
+      {"http://example.org/app", true},
+      {"HTTPS://EXAMPLE.ORG/", true},
+      {"javascript:alert(1)", false},
+      {"JavaScript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"data:text/html,<p>hello</p>", false},
+      {"intent://scan/#Intent;scheme=zxing;end", false},
+      {"market://details?id=example", false},
+      {"httpx://example.org/", false},
+      {" https://example.org/", false},
+      {"//example.org/", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(opens_outside(c.url), c.opens) << c.url;
+}
+
+}  // namespace
+}  // namespace selvora
