@@ -183,6 +183,7 @@ void Stage::key(const std::string& key) {
   KeyEvent e{key};
   const auto snapshot = keys_;
   for (const auto& k : snapshot) {
+    if (e.stopped) break;
     auto owner = k.owner.lock();
     if (!k.has_owner || (owner && owner->alive())) k.fn(e);
   }

@@ -80,6 +80,7 @@ void WebPage::loadFailed() {
 void WebPage::keyDown(KeyEvent& e) {
   if (e.key != "back") return;
   e.prevent_default();
+  e.stop_propagation();
   closeView();
   m_.stage().set_frame_rate(kPageFrameRate);
   backHome();

@@ -158,5 +158,16 @@ TEST_F(HandlersTest, BackKeyDefaultRunsUnlessCancelled) {
   EXPECT_EQ(defaults, 1);
 }
 
+TEST_F(HandlersTest, AKeyHandlerThatStopsTheEventKeepsItFromLaterOnes) {
+  fx.stage->on_key("first", nullptr, [&](KeyEvent& e) {
+    got.push_back("first");
+    if (e.key == "back") e.stop_propagation();
+  });
+  fx.stage->on_key("second", nullptr, [&](KeyEvent&) { got.push_back("second"); });
+  fx.stage->key("menu");
+  fx.stage->key("back");
+  EXPECT_EQ(got, (std::vector<std::string>{"first", "second", "first"}));
+}
+
 }  // namespace
 }  // namespace selvora
