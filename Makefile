@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/selvora_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

@@ -34,4 +34,10 @@ void ReportedSound::stop_all() {
   events_.stop_all();
 }
 
+bool ReportedSound::sounding(const std::string& asset) const {
+  for (const auto& [channel, name] : assets_)
+    if (name == asset && player_.playing(channel)) return true;
+  return false;
+}
+
 }  // namespace selvora::sdl

@@ -19,6 +19,8 @@ class ReportedSound final : public SoundPlayer {
   bool playing(ChannelId channel) const override { return player_.playing(channel); }
   void stop(ChannelId channel) override;
   void stop_all() override;
+  /// True while a channel of `asset` sounds.
+  bool sounding(const std::string& asset) const;
 
  private:
   SoundPlayer& player_;

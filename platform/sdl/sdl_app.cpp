@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -45,6 +46,10 @@ void set_hints() {
       {SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"},
       {SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown"},
       {SDL_HINT_RENDER_VSYNC, "1"},
+      // As SdlVideo asks for them: set now, before the audio starts on a thread of its own,
+      // so that no hint changes while that thread reads them.
+      {SDL_HINT_RENDER_BATCHING, "1"},
+      {SDL_HINT_RENDER_DRIVER, "opengl"},
   };
   for (const auto& [name, value] : hints) SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
 }
@@ -129,6 +134,7 @@ class DeviceApp {
     if (accelerometer) input_.use_accelerometer(*accelerometer);
   }
 
+  /// Plays until the window closes; `report`, if any, hears what was drawn when.
   int run(DeviceReport* report);
 
  private:
@@ -137,6 +143,7 @@ class DeviceApp {
     hooks.web = &web_;
     hooks.data_dir = data_dir;
     hooks.trace_line = [this](const std::string& line) { events_.line(line); };
+    hooks.sounding = [this](const std::string& asset) { return sound_.sounding(asset); };
     hooks.shot = [this](const std::string& file) {
       const std::string error = shots_.take(stage_, file);
       redraw_ = true;  // the shot drew elsewhere; what the window shows may be gone
@@ -175,6 +182,7 @@ class DeviceApp {
   Align shown_align_ = Align::bottom;
   uint64_t shown_frames_ = 0;
   double first_frame_ms_ = -1;
+  DeviceReport* report_ = nullptr;
 };
 
 double DeviceApp::book_now() {
@@ -232,6 +240,9 @@ void DeviceApp::show() {
     redraw_ = false;
     shown_align_ = stage_.align();
   }
+  if (report_)
+    for (uint64_t n = shown_frames_; n < stage_.frames_drawn(); ++n)
+      report_->frames_drawn_ms.push_back(clock_.now());
   if (first_frame_ms_ < 0 && stage_.frames_drawn() > 0) {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
@@ -250,10 +261,10 @@ int DeviceApp::sleep_ms() {
 }
 
 int DeviceApp::run(DeviceReport* report) {
+  report_ = report;
   start_ticks_ = last_ticks_ = SDL_GetTicks64();
   stage_.start();
   show();
-  const uint64_t first_frames = stage_.frames_drawn();
   while (!quit_ && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
@@ -266,7 +277,6 @@ int DeviceApp::run(DeviceReport* report) {
   stores_.flush();
   if (report) {
     report->first_frame_ms = first_frame_ms_;
-    report->frames_drawn = stage_.frames_drawn() - first_frames;
     report->renderer = video_.renderer_name();
   }
   if (script_.status() == 0) return 0;
@@ -305,6 +315,15 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
               << "); name one with --data-dir\n";
     return kCannotRun;
   }
+  const Subsystem sensors_up(SDL_INIT_SENSOR);
+  const SensorPtr accelerometer = sensors_up.up() ? open_accelerometer() : nullptr;
+  // The sounds are decoded and the audio device opened while the window and its renderer are
+  // made: each takes about a tenth of a second, and together they stand before the first frame.
+  auto mixer_ready = std::async(std::launch::async, [&run] {
+    auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
+    for (const auto& e : sounds.errors) device_log("sound: " + e);
+    return std::make_unique<SdlMixer>(std::move(sounds.bank));
+  });
   SDL_Rect desktop{0, 0, 768, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const WindowSize size = first_window_size(setup.device.screen_width, setup.device.screen_height,
@@ -317,11 +336,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
     std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
     return kCannotRun;
   }
-  const Subsystem sensors_up(SDL_INIT_SENSOR);
-  const SensorPtr accelerometer = sensors_up.up() ? open_accelerometer() : nullptr;
-  auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
-  for (const auto& e : sounds.errors) device_log("sound: " + e);
-  SdlMixer mixer(std::move(sounds.bank));
+  auto mixer = mixer_ready.get();
   if (!setup.stores.empty()) {
     // Values already on the device before launch, written without a trace line.
     EventSink quiet;
@@ -331,7 +346,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   std::optional<SDL_SensorID> accelerometer_id;
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
-  DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));
+  DeviceApp app(run, setup, data_dir, *video, *mixer, accelerometer_id, std::move(commands));
   return app.run(report);
 }
 

@@ -39,9 +39,9 @@ struct DeviceRun {
 
 /// What a run did, for benchmarks.
 struct DeviceReport {
-  double first_frame_ms = -1;  ///< from the start of the run to the first frame shown
-  uint64_t frames_drawn = 0;   ///< frames drawn after the first
-  std::string renderer;        ///< "opengl", "software" ...
+  double first_frame_ms = -1;           ///< from the program's launch to the first frame shown
+  std::vector<double> frames_drawn_ms;  ///< when each frame was drawn, in ms of the book's clock
+  std::string renderer;                 ///< "opengl", "software" ...
 };
 
 /// A first window for a screen of `width` x `height` pixels: its proportions, as large as fits

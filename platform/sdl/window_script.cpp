@@ -275,6 +275,13 @@ void WindowScript::expect(Stage& s, const Command& c) {
     if (!s.find(c.args[0])) failed = "not visible";
   } else if (v == "expect hidden") {
     if (s.find(c.args[0])) failed = "visible";
+  } else if (v == "expect sound" || v == "expect silent") {
+    if (!hooks_.sounding) throw Failure{2, v + ": this run hears no sound"};
+    const bool sounding = hooks_.sounding(c.args[0]);
+    if (v == "expect sound" && !sounding) failed = "not sounding";
+    if (v == "expect silent" && sounding) failed = "sounding";
+  } else {
+    throw Failure{2, "unknown expectation " + v};
   }
   if (failed.empty()) return;
   std::string text = v;

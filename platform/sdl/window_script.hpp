@@ -42,6 +42,7 @@ class WindowScript {
     std::string data_dir;                                 ///< for `expect store`
     std::function<void(const std::string&)> trace_line;   ///< `field` and `fail` lines
     std::function<std::string(const std::string&)> shot;  ///< "" or what went wrong
+    std::function<bool(const std::string&)> sounding;     ///< whether an asset sounds now
   };
   WindowScript(std::vector<Command> commands, Hooks hooks);
 

@@ -40,11 +40,14 @@ TEST(ReportedSound, TellsWhatStartsAndStopsAsAHeadlessRunWould) {
   const ChannelId a = sound.play("RUSTLE", 250, 2);
   EXPECT_EQ(sound.play("HUM", 0, 0), kNoChannel);
   const ChannelId b = sound.play("RUSTLE", 0, 0);
+  EXPECT_TRUE(sound.sounding("RUSTLE"));
   sound.stop(a);
-  sound.stop(a);  // already stopped: said once
+  EXPECT_TRUE(sound.sounding("RUSTLE"));  // b still sounds
+  sound.stop(a);                          // already stopped: said once
   sound.stop_all();
   sound.stop(b);  // stopped by stop_all
   EXPECT_FALSE(player.playing(b));
+  EXPECT_FALSE(sound.sounding("RUSTLE"));
   EXPECT_EQ(heard.lines, (std::vector<std::string>{"sound RUSTLE 250 2", "sound RUSTLE 0 0",
                                                    "stop RUSTLE", "stopall"}));
 }

@@ -23,6 +23,13 @@ std::vector<Command> parse(const std::string& text) {
   return script;
 }
 
+// Hooks that keep the trace lines of a script in `lines`.
+WindowScript::Hooks tracing(std::vector<std::string>& lines) {
+  WindowScript::Hooks hooks;
+  hooks.trace_line = [&lines](const std::string& l) { lines.push_back(l); };
+  return hooks;
+}
+
 // A started stage whose finger calls are written down with the clock's time.
 struct Played {
   StageFixture fx{kTimelines};
@@ -46,7 +53,7 @@ TEST(WindowScript, PlaysEachCommandAtItsOwnTimeWhateverTheRealClockSays) {
   std::vector<std::string> lines;
   WindowScript script(parse("wait 100\ntap box\ndrag 0 0 100 0 200 2\nwait 30\nframes 2\n"
                             "expect frame 11\n"),
-                      {nullptr, "", [&](const std::string& l) { lines.push_back(l); }, nullptr});
+                      tracing(lines));
   script.play_due(s, 90);
   EXPECT_TRUE(p.heard.empty());
   EXPECT_DOUBLE_EQ(script.next_due_ms(s), 100);
@@ -77,11 +84,11 @@ TEST(WindowScript, StopsAtAFailedExpectOrACommandThatCannotRun) {
        {Case{"wait 40\nexpect scene B\ntap box", 1, "line 2: expect scene B: scene is A"},
         Case{"tap nothing", 2, "line 1: object not found: nothing"},
         Case{"wait soon", 2, "line 1: bad number 'soon'"}, Case{"goto C", 2, "line 1: no scene C"},
-        Case{"shot out.png", 2, "line 1: shot: this run draws nothing"}}) {
+        Case{"shot out.png", 2, "line 1: shot: this run draws nothing"},
+        Case{"expect sound HUM", 2, "line 1: expect sound: this run hears no sound"}}) {
     Played p;
     std::vector<std::string> lines;
-    WindowScript script(parse(c.script),
-                        {nullptr, "", [&](const std::string& l) { lines.push_back(l); }, nullptr});
+    WindowScript script(parse(c.script), tracing(lines));
     script.play_due(*p.fx.stage, 1000);
     EXPECT_TRUE(script.finished()) << c.script;
     EXPECT_EQ(script.status(), c.status) << c.script;
@@ -93,15 +100,19 @@ TEST(WindowScript, StopsAtAFailedExpectOrACommandThatCannotRun) {
   }
 }
 
-TEST(WindowScript, GotoesAndExpectationsOfScenesStoresAndObjects) {
+TEST(WindowScript, GotoAndExpectationsOfScenesStoresObjectsAndSounds) {
   Played p;
   Stage& s = *p.fx.stage;
   p.fx.stores.open("Livello").set("Var", 3);
   p.fx.stores.flush();
+  WindowScript::Hooks hooks;
+  hooks.data_dir = p.fx.dir.path;
+  hooks.sounding = [](const std::string& asset) { return asset == "RUSTLE"; };
   WindowScript script(parse("goto B 5\nexpect frame 55\nexpect scene B\n"
                             "expect store Livello Var 3\nexpect store Livello Other absent\n"
-                            "expect visible box\nexpect hidden lid"),
-                      {nullptr, p.fx.dir.path, nullptr, nullptr});
+                            "expect visible box\nexpect hidden lid\n"
+                            "expect sound RUSTLE\nexpect silent HUM"),
+                      hooks);
   script.play_due(s, 0);
   EXPECT_TRUE(script.finished());
   EXPECT_EQ(script.status(), 0) << script.message();

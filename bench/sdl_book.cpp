@@ -1,0 +1,79 @@
+#include "sdl_book.hpp"
+
+#include <filesystem>
+
+#include "core/book.hpp"
+#include "runtime/content_loader.hpp"
+#include "runtime/needs.hpp"
+
+namespace selvora::bench {
+
+namespace {
+
+// Counts the art a frame draws.
+struct Counting final : Renderer {
+  int pieces = 0;
+  void begin_frame(Align) override { pieces = 0; }
+  void draw_art(const std::string&, const Rect&, const Affine&, double) override { ++pieces; }
+  void end_frame() override {}
+};
+
+}  // namespace
+
+BookOnWindow::BookOnWindow() {
+  install_book(behaviours_);
+  auto errors = load_content(SELVORA_CONTENT_DIR, library_);
+  Needs needs;
+  behaviours_.declare(needs);
+  if (errors.empty()) errors = needs.unmet(library_);
+  if (!errors.empty()) {
+    error_ = "content: " + errors.front();
+    return;
+  }
+  std::string pattern = (std::filesystem::temp_directory_path() / "selvora-bench-XXXXXX").string();
+  data_dir_ = mkdtemp(pattern.data()) ? pattern : "/nonexistent";
+  sound_ = std::make_unique<HeadlessSound>(library_, clock_, quiet_);
+  web_ = std::make_unique<HeadlessWeb>(quiet_);
+  outside_ = std::make_unique<HeadlessOutside>(quiet_);
+  stores_ = std::make_unique<Stores>(data_dir_, quiet_);
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the cost of a frame, not the wait for the display
+  sdl::VideoOptions options;
+  video_ = sdl::SdlVideo::open(options, error_);
+  if (!video_) return;
+  renderer_ = std::make_unique<sdl::SdlRenderer>(
+      video_->renderer(), std::filesystem::path(SELVORA_CONTENT_DIR) / "art");
+  stage_ = std::make_unique<Stage>(
+      library_, behaviours_,
+      Services{clock_, *sound_, *web_, *outside_, *stores_, quiet_, {}, renderer_.get(), &fields_});
+  stage_->random().seed(1);
+  stage_->start();
+}
+
+BookOnWindow::~BookOnWindow() {
+  stage_.reset();
+  if (data_dir_.size() > 1 && data_dir_ != "/nonexistent") std::filesystem::remove_all(data_dir_);
+}
+
+bool BookOnWindow::go_to(const std::string& scene, int frame) {
+  if (!stage_->main().symbol().scene_named(scene)) return false;
+  stage_->main().goto_and_play(scene, frame);
+  return true;
+}
+
+void BookOnWindow::frame() {
+  const uint64_t drawn = stage_->frames_drawn();
+  stage_->run_frames(1);
+  if (stage_->frames_drawn() == drawn) stage_->draw(true);
+  // Reading a pixel back waits for the renderer to finish what it was given.
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(video_->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
+int BookOnWindow::pieces() const {
+  Counting count;
+  stage_->draw_on(count);
+  return count.pieces;
+}
+
+}  // namespace selvora::bench

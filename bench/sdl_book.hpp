@@ -1,0 +1,66 @@
+#pragma once
+
+// The real book on a 768 x 1024 window with the device's renderer, on a virtual clock, for the
+// device's benchmarks. Builds under `make bench`, which runs them under a virtual X server.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/root_state.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_video.hpp"
+#include "runtime/behaviour.hpp"
+#include "runtime/headless/headless_sound.hpp"
+#include "runtime/headless/headless_web.hpp"
+#include "runtime/library.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora::bench {
+
+/// The display's frame budget at 60 frames per second.
+constexpr double kBudgetMs = 1000.0 / 60;
+
+/// A shown window of the design area's size and the book's stage drawing into it.
+class BookOnWindow {
+ public:
+  /// Loads and checks the content; on failure `error` says why and stage() must not be used.
+  BookOnWindow();
+  ~BookOnWindow();
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  Stage& stage() { return *stage_; }
+  std::string renderer_name() const { return video_ ? video_->renderer_name() : "none"; }
+
+  /// Moves the main timeline to `scene` and plays; false when the content has no such scene.
+  bool go_to(const std::string& scene, int frame = 1);
+  /// One display frame: the stage's tick (logic, and drawing when something moved), drawing
+  /// anyway when nothing did, and a wait until the drawing has reached the window.
+  void frame();
+  /// The pieces of art the present frame draws.
+  int pieces() const;
+
+ private:
+  std::string error_;
+  Library library_;
+  Behaviours behaviours_;
+  Clock clock_;
+  EventSink quiet_;
+  std::string data_dir_;
+  std::unique_ptr<HeadlessSound> sound_;
+  std::unique_ptr<HeadlessWeb> web_;
+  std::unique_ptr<HeadlessOutside> outside_;
+  std::unique_ptr<Stores> stores_;
+  std::unique_ptr<sdl::SdlVideo> video_;
+  std::unique_ptr<sdl::SdlRenderer> renderer_;
+  RootState fields_;
+  std::unique_ptr<Stage> stage_;
+};
+
+/// `ms` as a share of the frame budget.
+inline double budget_share(double ms) {
+  return ms / kBudgetMs;
+}
+
+}  // namespace selvora::bench

@@ -1,0 +1,95 @@
+// A still screen costs nothing: frames drawn while nothing moves (the aim is 0).
+//
+// - StillWindow: the device's own loop in a window on a stage whose only frame never changes:
+//   the frames drawn in the 5 s after the window has settled (its first frame, and the one its
+//   first expose asks for, come before), and the share of one core the process used ("cpu").
+// - UntouchedTreeScene: the real book's tree scene for 5 s left alone, on the virtual clock:
+//   what it draws is what its art does by itself (the crown's sway and the like).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/sdl_app.hpp"
+#include "runtime/content_loader.hpp"
+#include "sdl_book.hpp"
+
+namespace selvora::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSettledMs = 1000;
+
+double cpu_seconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void BM_StillWindow(benchmark::State& state) {
+  const fs::path content =
+      fs::temp_directory_path() / ("selvora-still-" + std::to_string(getpid()));
+  fs::create_directories(content / "art");
+  fs::create_directories(content / "sounds");
+  std::ofstream(content / "art" / "meadow.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 768 1024">)"
+         R"(<rect width="768" height="1024" fill="#6cbf3f"/></svg>)";
+  std::ofstream(content / "sounds" / "sounds.json") << "{}";
+  Library library;
+  parse_timelines(R"({"symbols": {"main": {"frames": 1, "children": [
+      {"name": "meadow", "symbol": "meadow", "from": 1, "to": 1}]},
+    "meadow": {"frames": 1, "art": "meadow.svg"}}})",
+                  "still.json", library);
+  library.symbols["meadow"].art_box = {0, 0, 768, 1024};
+  Behaviours behaviours;
+  std::vector<Command> script;
+  std::string error;
+  parse_script("wait 6000\n", script, error);
+  sdl::DeviceReport report;
+  for (auto _ : state) {
+    const double cpu = cpu_seconds();
+    sdl::DeviceRun run{library, behaviours, nullptr, content, (content / "data").string(),
+                       script,  true,       nullptr};
+    if (sdl::run_on_device(run, &report) != 0) {
+      state.SkipWithError("no window (is there a display?)");
+      break;
+    }
+    state.counters["frames"] = static_cast<double>(
+        std::count_if(report.frames_drawn_ms.begin(), report.frames_drawn_ms.end(),
+                      [](double ms) { return ms > kSettledMs; }));
+    state.counters["cpu"] = (cpu_seconds() - cpu) / 6;
+    state.SetLabel(report.renderer);
+  }
+  fs::remove_all(content);
+}
+BENCHMARK(BM_StillWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_UntouchedTreeScene(benchmark::State& state) {
+  static BookOnWindow b;
+  if (!b.ok()) {
+    state.SkipWithError(b.error().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (!b.go_to("00_SELVORA")) {
+      state.SkipWithError("the content has no scene 00_SELVORA");
+      return;
+    }
+    Stage& s = b.stage();
+    s.advance_to(s.clock().now() + 1000);  // the scene's entrance
+    const uint64_t before = s.frames_drawn();
+    s.advance_to(s.clock().now() + 5000);
+    state.counters["frames"] = static_cast<double>(s.frames_drawn() - before);
+    state.counters["fps"] = s.frame_rate();
+  }
+}
+BENCHMARK(BM_UntouchedTreeScene)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace selvora::bench
