@@ -36,12 +36,13 @@ void unpremultiply(cairo_surface_t* surface) {
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root)
+ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after)
     : sdl_(sdl),
       art_root_(std::move(art_root)),
       premultiplied_blend_(SDL_ComposeCustomBlendMode(
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      forget_after_(forget_after) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0) {
     max_texture_width_ = info.max_texture_width;
@@ -62,6 +63,7 @@ ArtCache::Art ArtCache::get(const std::string& path, const Rect& box, double sca
     if (!entry.texture) return {};
     it = entries_.emplace(key, std::move(entry)).first;
   }
+  it->second.drawn_in = frame_;
   return {it->second.texture.get(), it->second.premultiplied};
 }
 
@@ -95,6 +97,15 @@ ArtCache::Entry ArtCache::make(const std::string& path, const Rect& box, double 
     return fail(std::string("cannot fill its texture: ") + SDL_GetError());
   }
   return {std::move(texture), premultiplied};
+}
+
+void ArtCache::start_frame() {
+  ++frame_;
+  // A sweep now and then is enough: what it keeps a little longer costs nothing but memory.
+  const std::uint64_t every = std::max(1, forget_after_ / 8);
+  if (frame_ % every != 0 || frame_ <= static_cast<std::uint64_t>(forget_after_)) return;
+  const std::uint64_t oldest = frame_ - static_cast<std::uint64_t>(forget_after_);
+  std::erase_if(entries_, [oldest](const auto& entry) { return entry.second.drawn_in < oldest; });
 }
 
 void ArtCache::keep_only(double scale) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,8 +23,9 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 /// alpha where the renderer can blend it; otherwise (SDL's software renderer) straight alpha.
 class ArtCache {
  public:
-  /// Art paths are relative to `art_root` (content/art); `sdl` must outlive the cache.
-  ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root);
+  /// Art paths are relative to `art_root` (content/art); `sdl` must outlive the cache. Art not
+  /// drawn in the last `forget_after` frames is forgotten (see start_frame).
+  ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750);
 
   struct Art {
     SDL_Texture* texture = nullptr;  // null when the art cannot be drawn
@@ -34,6 +36,11 @@ class ArtCache {
   Art get(const std::string& path, const Rect& box, double scale);
   /// Forgets the art of every scale but `scale`.
   void keep_only(double scale);
+  /// Forgets all art (the renderer lost its textures: it is made again as it is drawn).
+  void clear() { entries_.clear(); }
+  /// Counts a frame drawn, and now and then forgets the art that has not been drawn for a while:
+  /// the art of the scenes left behind does not pile up over a long session.
+  void start_frame();
   std::size_t size() const { return entries_.size(); }
 
  private:
@@ -41,6 +48,7 @@ class ArtCache {
   struct Entry {
     TexturePtr texture;
     bool premultiplied;
+    std::uint64_t drawn_in = 0;  // the last frame that drew it
   };
   Entry make(const std::string& path, const Rect& box, double scale);
   static long long scale_key(double scale);
@@ -50,6 +58,8 @@ class ArtCache {
   SDL_BlendMode premultiplied_blend_;
   int max_texture_width_ = 0, max_texture_height_ = 0;
   std::map<Key, Entry> entries_;
+  std::uint64_t frame_ = 0;
+  int forget_after_;
   std::unordered_set<std::string> failed_;
 };
 

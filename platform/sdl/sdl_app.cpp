@@ -46,6 +46,7 @@ void set_hints() {
       {SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"},
       {SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown"},
       {SDL_HINT_RENDER_VSYNC, "1"},
+      {SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2"},
       // As SdlVideo asks for them: set now, before the audio starts on a thread of its own,
       // so that no hint changes while that thread reads them.
       {SDL_HINT_RENDER_BATCHING, "1"},
@@ -217,6 +218,14 @@ void DeviceApp::handle(const SDL_Event& e) {
           e.window.event == SDL_WINDOWEVENT_EXPOSED)
         redraw_ = true;
       break;
+    case SDL_RENDER_DEVICE_RESET:  // every texture is gone (a phone's app back from behind)
+      renderer_.forget_art();
+      shots_.forget_art();
+      redraw_ = true;
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw_ = true;
+      return;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
         const bool full = SDL_GetWindowFlags(video_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;

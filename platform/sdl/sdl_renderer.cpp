@@ -22,6 +22,7 @@ void SdlRenderer::begin_frame(Align align) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again
   }
+  cache_.start_frame();
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
 }

@@ -23,6 +23,8 @@ class SdlRenderer final : public Renderer {
   void draw_art(const std::string& art, const Rect& box, const Affine& m, double alpha) override;
   void end_frame() override;
 
+  /// Forgets every texture, after the renderer has lost them (SDL_RENDER_DEVICE_RESET).
+  void forget_art() { cache_.clear(); }
   /// This frame's transform from design units to the target's pixels.
   const Affine& design_to_pixels() const { return design_to_pixels_; }
   SDL_Renderer* sdl() const { return sdl_; }

@@ -23,6 +23,7 @@ class StageShots {
   StageShots(SDL_Renderer* sdl, std::filesystem::path art_root) : renderer_(sdl, art_root) {}
   /// Returns an empty string, or what went wrong.
   std::string take(const Stage& stage, const std::filesystem::path& png);
+  void forget_art() { renderer_.forget_art(); }
 
  private:
   SdlRenderer renderer_;
