@@ -52,14 +52,14 @@ struct OggClose {
 }  // namespace
 
 DecodedSound decode_wav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* raw = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &raw, &bytes)) {
+  if (!SDL_LoadWAV(file.c_str(), &wav, &raw, &bytes)) {
     return failure(std::string("cannot read WAV: ") + SDL_GetError());
   }
   const std::unique_ptr<Uint8, WavFree> data(raw);
-  return to_mix_format(data.get(), bytes, spec.format, spec.channels, spec.freq);
+  return to_mix_format(data.get(), bytes, wav.format, wav.channels, wav.freq);
 }
 
 DecodedSound decode_ogg(const std::filesystem::path& file) {

@@ -36,17 +36,17 @@ void Biquad::tune(double hz) {
   a2_ = (1 - alpha) / a0;
 }
 
-void apply_filter(const FilterSpec& spec, std::vector<double>& samples) {
-  Biquad filter(spec.type, spec.hz, spec.q);
-  if (!spec.hz_end || samples.empty()) {
+void apply_filter(const FilterSpec& shape, std::vector<double>& samples) {
+  Biquad filter(shape.type, shape.hz, shape.q);
+  if (!shape.hz_end || samples.empty()) {
     for (double& s : samples) s = filter.process(s);
     return;
   }
   constexpr std::size_t kRetuneEvery = 32;
-  const double ratio = *spec.hz_end / spec.hz;
+  const double ratio = *shape.hz_end / shape.hz;
   const double last = static_cast<double>(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (i % kRetuneEvery == 0) filter.tune(spec.hz * std::pow(ratio, i / last));
+    if (i % kRetuneEvery == 0) filter.tune(shape.hz * std::pow(ratio, i / last));
     samples[i] = filter.process(samples[i]);
   }
 }

@@ -29,7 +29,7 @@ class Biquad {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-/// Runs `samples` through the filter, sweeping its cut-off exponentially when the spec says so.
-void apply_filter(const FilterSpec& spec, std::vector<double>& samples);
+/// Runs `samples` through the filter, sweeping its cut-off exponentially when the filter asks for it.
+void apply_filter(const FilterSpec& shape, std::vector<double>& samples);
 
 }  // namespace selvora::synth

@@ -103,19 +103,19 @@ FilterSpec parse_filter(Fields f) {
   static const std::pair<const char*, FilterType> kTypes[] = {{"lowpass", FilterType::kLowpass},
                                                               {"highpass", FilterType::kHighpass},
                                                               {"bandpass", FilterType::kBandpass}};
-  FilterSpec spec;
+  FilterSpec shape;
   int found = 0;
   for (const auto& [key, type] : kTypes) {
     if (!f.has(key)) continue;
     ++found;
-    spec.type = type;
-    spec.hz = f.frequency(key);
+    shape.type = type;
+    shape.hz = f.frequency(key);
   }
   if (found != 1) f.fail("give exactly one of \"lowpass\", \"highpass\", \"bandpass\"");
-  if (f.has("to")) spec.hz_end = f.frequency("to");
-  spec.q = f.positive("q", spec.q);
+  if (f.has("to")) shape.hz_end = f.frequency("to");
+  shape.q = f.positive("q", shape.q);
   f.finish();
-  return spec;
+  return shape;
 }
 
 AmpMod parse_amp_mod(Fields f) {
