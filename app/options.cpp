@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/sdl/device_facts.hpp"
+#include "runtime/headless/script_actions.hpp"
 
 namespace selvora {
 
@@ -35,7 +35,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
     return false;
   }
   DeviceInfo screen;
-  if (!out.device.empty() && !sdl::parse_screen(out.device, screen)) {
+  if (!out.device.empty() && !parse_screen(out.device, screen)) {
     error = "bad --device '" + out.device + "' (want WxH@DPI, like 640x1136@326)";
     return false;
   }

@@ -7,6 +7,7 @@
 
 #include "runtime/content_loader.hpp"
 #include "runtime/headless/scenario.hpp"
+#include "runtime/headless/script_actions.hpp"
 #include "runtime/stage.hpp"
 #include "stage_fixture.hpp"
 
@@ -160,6 +161,22 @@ TEST_F(RunnerTest, SameScriptSameTrace) {
   const std::string first = trace.str();
   ASSERT_EQ(run(script), 0);
   EXPECT_EQ(trace.str(), first);
+}
+
+TEST(ParseScreen, ReadsWidthHeightAndDensityOrRefuses) {
+  DeviceInfo d;
+  ASSERT_TRUE(parse_screen("640x1136@326", d));
+  EXPECT_EQ(d.screen_width, 640);
+  EXPECT_EQ(d.screen_height, 1136);
+  EXPECT_DOUBLE_EQ(d.dpi, 326);
+  ASSERT_TRUE(parse_screen("1242x2208@401.5", d));
+  EXPECT_DOUBLE_EQ(d.dpi, 401.5);
+  for (const char* bad : {"640x1136", "640*1136@326", "0x1136@326", "640x1136@0", "640x1136@-3",
+                          "640x1136@326 extra", "", "axb@c"}) {
+    DeviceInfo untouched;
+    EXPECT_FALSE(parse_screen(bad, untouched)) << bad;
+    EXPECT_EQ(untouched.screen_width, DeviceInfo{}.screen_width) << bad;
+  }
 }
 
 }  // namespace

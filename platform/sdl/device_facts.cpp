@@ -60,22 +60,6 @@ double density_or_fallback(float reported, int width, int height) {
   return believable ? reported : fallback_dpi(width, height);
 }
 
-bool parse_screen(const std::string& text, DeviceInfo& device) {
-  int w = 0, h = 0;
-  double dpi = 0;
-  char x = 0, at = 0;
-  std::istringstream in(text);
-  if (!(in >> w >> x >> h >> at >> dpi) || x != 'x' || at != '@' || w <= 0 || h <= 0 ||
-      !(dpi > 0) || !std::isfinite(dpi))
-    return false;
-  std::string rest;
-  if (in >> rest) return false;
-  device.screen_width = w;
-  device.screen_height = h;
-  device.dpi = dpi;
-  return true;
-}
-
 DeviceInfo read_device_facts(int display) {
   DeviceInfo d;
   const auto locales = preferred_locales();

@@ -27,9 +27,6 @@ double fallback_dpi(int width, int height);
 /// `reported` when the display gave a believable density, else the fallback for the screen.
 double density_or_fallback(float reported, int width, int height);
 
-/// Reads "WxH@DPI" (640x1136@326) into the screen of `device`; false when it is not that.
-bool parse_screen(const std::string& text, DeviceInfo& device);
-
 /// The device's facts as SDL tells them (video must be initialized): preferred locales, the screen
 /// of `display` in pixels, held upright (the book is portrait: the longer side is the height), its
 /// density, and SDL's platform name as the manufacturer description.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/device.hpp"
-#include "runtime/headless/scenario.hpp"
+#include "runtime/headless/script_actions.hpp"
 
 namespace selvora {
 class HeadlessWeb;
@@ -18,32 +18,13 @@ class Stage;
 
 namespace selvora::sdl {
 
-/// What a scenario's lines before `start` set up for a run on the device.
-struct ScriptSetup {
-  DeviceInfo device;             ///< starts as the device's own facts
-  std::optional<uint64_t> seed;  ///< none: a seed of the moment
-  bool network = false;          ///< whether the web view's pages load
-  std::vector<std::tuple<std::string, std::string, double>> stores;  ///< values before launch
-};
-
-/// Takes the setup lines (device, lang, syslang, platform, seed, net, set store, start) off the
-/// front of `script` and applies them to `setup`. False, with `error` naming the line, for a bad
-/// value or a setup line after the play has begun.
-bool take_setup(std::vector<Command>& script, ScriptSetup& setup, std::string& error);
-
 /// Plays a scenario's commands on the real window as the real clock reaches their times: the
 /// stage is first brought to each command's own time, so a window run follows the same schedule
 /// as a headless one. Runs to the end of the script, or stops at the first failed `expect`
 /// (status 1) or at a command that cannot run (status 2).
 class WindowScript {
  public:
-  struct Hooks {
-    HeadlessWeb* web = nullptr;                           ///< for `web go`
-    std::string data_dir;                                 ///< for `expect store`
-    std::function<void(const std::string&)> trace_line;   ///< `field` and `fail` lines
-    std::function<std::string(const std::string&)> shot;  ///< "" or what went wrong
-    std::function<bool(const std::string&)> sounding;     ///< whether an asset sounds now
-  };
+  using Hooks = ScriptHooks;
   WindowScript(std::vector<Command> commands, Hooks hooks);
 
   /// Plays every command due by `now_ms`.
@@ -61,7 +42,6 @@ class WindowScript {
     std::function<void()> fn;
   };
   void run(Stage& stage, const Command& c);
-  void expect(Stage& stage, const Command& c);
 
   std::vector<Command> commands_;
   Hooks hooks_;

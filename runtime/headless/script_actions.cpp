@@ -1,0 +1,260 @@
+#include "runtime/headless/script_actions.hpp"
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "runtime/headless/headless_web.hpp"
+#include "runtime/stage.hpp"
+#include "runtime/stores.hpp"
+
+namespace selvora {
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string trim(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t");
+  return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+bool valid_store_name(const std::string& s) {
+  if (s.empty()) return false;
+  for (char ch : s)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
+  return true;
+}
+
+bool is_setup(const std::string& verb) {
+  static const std::set<std::string> setup{"device", "lang", "syslang",  "platform",
+                                           "seed",   "net",  "set store"};
+  return setup.count(verb) > 0;
+}
+
+void apply_setup(const Command& c, ScriptSetup& setup) {
+  const std::string& a = c.args.empty() ? "" : c.args[0];
+  if (c.verb == "device") {
+    if (!parse_screen(a, setup.device))
+      throw ScriptFailure{2, "bad device '" + a + "' (want WxH@DPI)"};
+  } else if (c.verb == "lang") {
+    setup.device.preferred_languages.clear();
+    std::istringstream in(a);
+    for (std::string tag; std::getline(in, tag, ',');)
+      if (!trim(tag).empty()) setup.device.preferred_languages.push_back(trim(tag));
+  } else if (c.verb == "syslang") {
+    setup.device.system_language = a;
+  } else if (c.verb == "platform") {
+    setup.device.manufacturer = a;
+  } else if (c.verb == "seed") {
+    setup.seed = static_cast<uint64_t>(script_number(c, 0));
+  } else if (c.verb == "net") {
+    if (a != "on" && a != "off") throw ScriptFailure{2, "net takes on or off"};
+    setup.network = a == "on";
+  } else if (c.verb == "set store") {
+    if (!valid_store_name(c.args[0])) throw ScriptFailure{2, "bad store name '" + c.args[0] + "'"};
+    setup.stores.emplace_back(c.args[0], c.args[1], script_number(c, 2));
+  }
+}
+
+Point centre(Stage& s, const std::string& name) {
+  Clip* clip = s.find(name);
+  if (!clip) throw ScriptFailure{2, "object not found: " + name};
+  const Rect r = s.bounds(*clip);
+  if (r.empty()) throw ScriptFailure{2, "object has no area to touch: " + name};
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+void go_to_scene(Stage& s, const std::string& rest) {
+  const Symbol& main = s.main().symbol();
+  if (main.scene_named(rest)) {
+    s.main().goto_and_play(rest, 1);
+    return;
+  }
+  const auto sp = rest.find_last_of(' ');
+  double frame = 0;
+  if (sp == std::string::npos || !number(rest.substr(sp + 1), frame) ||
+      !main.scene_named(rest.substr(0, sp)))
+    throw ScriptFailure{2, "no scene " + rest};
+  s.main().goto_and_play(rest.substr(0, sp), static_cast<int>(frame));
+}
+
+// What is wrong with the stage for expectation `c`, or "" when it holds.
+std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
+  const auto& v = c.verb;
+  if (v == "expect scene") {
+    const std::string have = s.main().current_scene();
+    return have == c.args[0] ? "" : "scene is " + have;
+  }
+  if (v == "expect frame") {
+    const int have = s.main().current_frame();
+    return have == static_cast<int>(script_number(c, 0)) ? "" : "frame is " + std::to_string(have);
+  }
+  if (v == "expect field") {
+    const auto value = s.fields() ? s.fields()->get(c.args[0]) : std::nullopt;
+    if (!value) throw ScriptFailure{2, "no field " + c.args[0]};
+    return matches(*value, c.args[1]) ? "" : "value is " + to_text(*value);
+  }
+  if (v == "expect store") {
+    if (!valid_store_name(c.args[0])) throw ScriptFailure{2, "bad store name '" + c.args[0] + "'"};
+    EventSink quiet;
+    const Store device(c.args[0], hooks.data_dir + "/" + c.args[0] + ".store", quiet);
+    const auto have = device.get(c.args[1]);
+    const bool ok = c.args[2] == "absent" ? !have : (have && matches(*have, c.args[2]));
+    return ok ? "" : "value is " + (have ? to_text(*have) : std::string("absent"));
+  }
+  if (v == "expect visible") return s.find(c.args[0]) ? "" : "not visible";
+  if (v == "expect hidden") return s.find(c.args[0]) ? "visible" : "";
+  if (v == "expect sound" || v == "expect silent") {
+    if (!hooks.sounding) throw ScriptFailure{2, v + ": this run hears no sound"};
+    const bool sounding = hooks.sounding(c.args[0]);
+    if (v == "expect sound") return sounding ? "" : "not sounding";
+    return sounding ? "sounding" : "";
+  }
+  throw ScriptFailure{2, "unknown expectation " + v};
+}
+
+void expect(Stage& s, const Command& c, const ScriptHooks& hooks) {
+  const std::string failed = unmet(s, c, hooks);
+  if (failed.empty()) return;
+  std::string text = c.verb;
+  for (const auto& a : c.args) text += " " + a;
+  text += ": " + failed;
+  if (hooks.trace_line) hooks.trace_line("fail " + std::to_string(c.line) + " " + text);
+  throw ScriptFailure{1, text};
+}
+
+}  // namespace
+
+bool parse_screen(const std::string& text, DeviceInfo& device) {
+  int w = 0, h = 0;
+  double dpi = 0;
+  char x = 0, at = 0;
+  std::istringstream in(text);
+  if (!(in >> w >> x >> h >> at >> dpi) || x != 'x' || at != '@' || w <= 0 || h <= 0 ||
+      !(dpi > 0) || !std::isfinite(dpi))
+    return false;
+  std::string rest;
+  if (in >> rest) return false;
+  device.screen_width = w;
+  device.screen_height = h;
+  device.dpi = dpi;
+  return true;
+}
+
+bool take_setup(std::vector<Command>& script, ScriptSetup& setup, std::string& error) {
+  std::vector<Command> rest;
+  bool begun = false;
+  for (const Command& c : script) {
+    try {
+      if (is_setup(c.verb)) {
+        if (begun) throw ScriptFailure{2, c.verb + " must come before start"};
+        apply_setup(c, setup);
+      } else if (c.verb == "start") {
+        if (begun) throw ScriptFailure{2, "start given twice"};
+        begun = true;
+      } else {
+        begun = true;
+        rest.push_back(c);
+      }
+    } catch (const ScriptFailure& f) {
+      error = "line " + std::to_string(c.line) + ": " + f.message;
+      return false;
+    }
+  }
+  script = std::move(rest);
+  return true;
+}
+
+double script_number(const Command& c, size_t i) {
+  double v = 0;
+  if (!number(c.args.at(i), v)) throw ScriptFailure{2, "bad number '" + c.args[i] + "'"};
+  return v;
+}
+
+DragTiming drag_timing(const Command& c) {
+  std::istringstream in(c.args.at(4));
+  std::string ms_text, steps_text, extra;
+  in >> ms_text >> steps_text >> extra;
+  double ms = 0, steps = 10;
+  if (!number(ms_text, ms) || (!steps_text.empty() && !number(steps_text, steps)) ||
+      !extra.empty() || steps < 1 || ms < 0)
+    throw ScriptFailure{2, "bad drag timing '" + c.args[4] + "'"};
+  return {ms, static_cast<int>(steps)};
+}
+
+bool is_timed(const std::string& verb) {
+  return verb == "wait" || verb == "frames" || verb == "drag";
+}
+
+void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
+  const auto& v = c.verb;
+  auto num = [&](size_t i) { return script_number(c, i); };
+  if (v == "down") {
+    s.press({num(0), num(1)});
+  } else if (v == "move") {
+    s.move({num(0), num(1)});
+  } else if (v == "up") {
+    s.release({num(0), num(1)});
+  } else if (v == "tap") {
+    const Point p = centre(s, c.args[0]);
+    s.press(p);
+    s.release(p);
+  } else if (v == "press") {
+    s.press(centre(s, c.args[0]));
+  } else if (v == "swipe") {
+    const std::string& d = c.args[0];
+    if (d == "up")
+      s.swipe(0, -1);
+    else if (d == "down")
+      s.swipe(0, 1);
+    else if (d == "left")
+      s.swipe(-1, 0);
+    else if (d == "right")
+      s.swipe(1, 0);
+    else
+      throw ScriptFailure{2, "swipe takes up, down, left or right"};
+  } else if (v == "pan") {
+    const double dx = num(0), dy = num(1);
+    s.pan(0, 0, PanPhase::begin);
+    s.pan(dx, dy, PanPhase::update);
+    s.pan(0, 0, PanPhase::end);
+  } else if (v == "accel") {
+    s.accelerometer(num(0), num(1), num(2));
+  } else if (v == "focus") {
+    if (c.args[0] == "lost")
+      s.focus_lost();
+    else if (c.args[0] == "back")
+      s.focus_back();
+    else
+      throw ScriptFailure{2, "focus takes lost or back"};
+  } else if (v == "key") {
+    if (c.args[0] != "back") throw ScriptFailure{2, "unknown key '" + c.args[0] + "'"};
+    s.key("back");
+  } else if (v == "set field") {
+    if (!s.fields() || !s.fields()->set(c.args[0], c.args[1]))
+      throw ScriptFailure{2, "cannot set field " + c.args[0] + " to '" + c.args[1] + "'"};
+  } else if (v == "show field") {
+    const auto value = s.fields() ? s.fields()->get(c.args[0]) : std::nullopt;
+    if (!value) throw ScriptFailure{2, "no field " + c.args[0]};
+    if (hooks.trace_line) hooks.trace_line("field " + c.args[0] + " " + to_text(*value));
+  } else if (v == "goto") {
+    go_to_scene(s, c.args[0]);
+  } else if (v == "web go") {
+    if (!hooks.web || !hooks.web->go(c.args[0])) throw ScriptFailure{2, "no web page is shown"};
+  } else if (v == "shot") {
+    if (!hooks.shot) throw ScriptFailure{2, "shot: this run draws nothing"};
+    const std::string error = hooks.shot(c.args[0]);
+    if (!error.empty()) throw ScriptFailure{2, "shot: could not write " + c.args[0] + ": " + error};
+  } else if (v.rfind("expect ", 0) == 0) {
+    expect(s, c, hooks);
+  } else {
+    throw ScriptFailure{2, v + " must come before start"};
+  }
+}
+
+}  // namespace selvora
