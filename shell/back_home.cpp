@@ -107,10 +107,16 @@ void BackHomeButton::arm() {
 
 void BackHomeButton::click_home() {
   ++flag_click_;
-  if (flag_click_ == 2)
+  if (flag_click_ == 2 && !on_road_home())
     leave_scene();
   else
     self().goto_and_play(kPromptLabel);
+}
+
+// The prompt arms the button again after a while, also while the road home it started still
+// plays; presses then only replay the prompt, so that the road does not start over.
+bool BackHomeButton::on_road_home() const {
+  return left_ && self().stage().main().playing();
 }
 
 void BackHomeButton::leave_scene() {
@@ -118,6 +124,7 @@ void BackHomeButton::leave_scene() {
   RootState& root = root_state(stage);
   Clip& main = stage.main();
   root.*v_.leaving_flag = 2;
+  left_ = true;
   if (story_scene_with_clip(root.movieclip_livello))
     if (Clip* scene_clip = main.child(root.movieclip_livello))
       scene_clip->goto_and_stop(root.frame_end_livello_game);

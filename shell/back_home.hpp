@@ -38,10 +38,12 @@ class BackHomeButton : public Behaviour {
   void arm();
   void click_home();
   void leave_scene();
+  bool on_road_home() const;
   void last_frame();
 
   const BackHomeVersion& v_;
   int flag_click_ = 0;  ///< presses since the button was last armed
+  bool left_ = false;   ///< the button has sent the main timeline home
 };
 
 extern const BackHomeVersion kTabletBackHome;
