@@ -1,5 +1,6 @@
 // The cover, home screen and descent of the real book: where their labels stand, the squirrels
-// that sweep themselves away at the start, and the grown-ups button on a 960-pixel screen.
+// that sweep themselves away at the start, the grown-ups button on a 960-pixel screen, and the
+// web page that the menu opens over the whole screen.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,16 @@
 
 namespace selvora {
 namespace {
+
+// A web view that keeps the rectangle it was opened at.
+struct RecordingWeb : HeadlessWeb {
+  using HeadlessWeb::HeadlessWeb;
+  void open(const Rect& r, Handlers handlers) override {
+    rect = r;
+    HeadlessWeb::open(r, std::move(handlers));
+  }
+  Rect rect;
+};
 
 struct CoverBook : ::testing::Test {
   static void SetUpTestSuite() {
@@ -56,7 +67,7 @@ struct CoverBook : ::testing::Test {
   std::ostringstream out;
   Trace events{out, clock};
   HeadlessSound sound{library, clock, events};
-  HeadlessWeb web{events};
+  RecordingWeb web{events};
   HeadlessOutside outside{events};
   Stores stores{dir.path, events};
   RootState root;
@@ -117,6 +128,31 @@ TEST_F(CoverBook, TheGrownUpsButtonStandsByHandOnlyOnA960PixelScreen) {
   inside = home_screen(640, 1136).main().find("grandiButton.grandiButton_inside");
   ASSERT_NE(inside, nullptr);
   EXPECT_NEAR(inside->y(), -root.bottoneMoreAppsY, 1e-9);
+}
+
+// The view is 768 wide and as high as the screen's proportions make it; the web-view size fields
+// say the same.
+TEST_F(CoverBook, TheWebPageFillsTheScreen) {
+  const struct {
+    int width, height;
+    double page_height;
+  } cases[] = {{640, 1136, 1363.2}, {768, 1024, 1024}, {1242, 2208, 1365.3333}};
+  for (const auto& c : cases) {
+    Stage& s = home_screen(c.width, c.height);
+    root.stagefullScreenWidth = root.stagefullScreenHeight = 0;
+    Clip* grown_ups = s.main().child("grandiButton");
+    ASSERT_NE(grown_ups, nullptr);
+    const Rect r = s.bounds(*grown_ups);
+    s.press({r.x + r.w / 2, r.y + r.h / 2});
+    s.release({r.x + r.w / 2, r.y + r.h / 2});
+    ASSERT_EQ(s.main().current_scene(), "MOREAPPS");
+    EXPECT_EQ(web.rect.x, 0);
+    EXPECT_EQ(web.rect.y, 0);
+    EXPECT_EQ(web.rect.w, 768);
+    EXPECT_NEAR(web.rect.h, c.page_height, 0.0001) << c.height;
+    EXPECT_EQ(root.stagefullScreenWidth, 768);
+    EXPECT_NEAR(root.stagefullScreenHeight, c.page_height, 0.0001) << c.height;
+  }
 }
 
 }  // namespace
