@@ -13,9 +13,7 @@
 #include "platform/sdl/device_log.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
-#include "runtime/content_loader.hpp"
 #include "runtime/headless/scenario.hpp"
-#include "runtime/needs.hpp"
 
 namespace fs = std::filesystem;
 using namespace selvora;
@@ -38,12 +36,8 @@ bool read_text(const std::string& path, std::string& out) {
 }
 
 // Loads the content and checks it against what the book's code needs.
-bool load_book(const std::string& dir, Library& library, Behaviours& behaviours) {
-  install_book(behaviours);
-  auto errors = load_content(dir, library);
-  Needs needs;
-  behaviours.declare(needs);
-  if (errors.empty()) errors = needs.unmet(library);
+bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours) {
+  const auto errors = load_book(dir, library, behaviours);
   for (const auto& e : errors) std::cerr << "selvora: content: " << e << "\n";
   return errors.empty();
 }
@@ -159,7 +153,7 @@ int main(int argc, char** argv) {
   const std::string content = options.content.empty() ? SELVORA_CONTENT_DIR : options.content;
   Library library;
   Behaviours behaviours;
-  if (!load_book(content, library, behaviours)) return kCannotRun;
+  if (!book_loads(content, library, behaviours)) return kCannotRun;
   if (options.headless) return run_headless(options, content, library, behaviours);
   return run_window(options, content, library, behaviours, launched);
 }

@@ -1,5 +1,7 @@
 #include "core/book.hpp"
 
+#include "runtime/content_loader.hpp"
+
 namespace selvora {
 
 void install_book(Behaviours& behaviours) {
@@ -18,6 +20,16 @@ void install_book(Behaviours& behaviours) {
       [needs = book.main_needs](Needs& n) {
         for (const auto& declare : needs) declare(n);
       });
+}
+
+std::vector<std::string> load_book(const std::string& dir, Library& library,
+                                   Behaviours& behaviours) {
+  install_book(behaviours);
+  auto errors = load_content(dir, library);
+  if (!errors.empty()) return errors;
+  Needs needs;
+  behaviours.declare(needs);
+  return needs.unmet(library);
 }
 
 }  // namespace selvora

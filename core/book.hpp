@@ -5,6 +5,7 @@
 
 #include "core/main_timeline.hpp"
 #include "runtime/behaviour.hpp"
+#include "runtime/library.hpp"
 #include "runtime/needs.hpp"
 
 namespace selvora {
@@ -36,5 +37,10 @@ void install_koala(BookParts& book);           // scenes/koala/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);
+
+/// Installs the book into `behaviours`, loads the content folder `dir` into `library` and checks
+/// it against what the code needs. Returns one message per fault; empty when the book can play.
+std::vector<std::string> load_book(const std::string& dir, Library& library,
+                                   Behaviours& behaviours);
 
 }  // namespace selvora
