@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<sdl::SdlMixer> mixer_with_a_tone() {
   sdl::SoundBank bank;
-  bank.add("tone", std::vector<float>(sdl::kMixRate, 0.1f), 1000);
+  bank.add("tone", std::vector<std::int16_t>(sdl::kMixRate, 3277), 1000);  // 0.1
   return std::make_unique<sdl::SdlMixer>(std::move(bank));
 }
 

@@ -58,7 +58,7 @@ void MixerCore::end(const Channel& channel, double position_ms) {
 }
 
 bool MixerCore::run(Channel& channel, std::int64_t frames, float* out, int out_channels) {
-  const std::vector<float>& samples = channel.sound->samples;
+  const std::vector<std::int16_t>& samples = channel.sound->samples;
   const auto length = static_cast<std::int64_t>(samples.size());
   if (!out) {
     // Skipping silently needs no per-pass walk: whole passes only use up the loop count.
@@ -77,9 +77,10 @@ bool MixerCore::run(Channel& channel, std::int64_t frames, float* out, int out_c
   }
   while (frames > 0) {
     const std::int64_t n = std::min(frames, length - channel.cursor);
-    const float* in = samples.data() + channel.cursor;
+    const std::int16_t* in = samples.data() + channel.cursor;
     for (std::int64_t i = 0; i < n; ++i) {
-      for (int c = 0; c < out_channels; ++c) out[c] += in[i];
+      const float sample = static_cast<float>(in[i]) / kSampleFullScale;
+      for (int c = 0; c < out_channels; ++c) out[c] += sample;
       out += out_channels;
     }
     channel.cursor += n;

@@ -10,7 +10,7 @@
 
 namespace selvora::sdl {
 
-void SoundBank::add(const std::string& name, std::vector<float> samples, double length_ms) {
+void SoundBank::add(const std::string& name, std::vector<std::int16_t> samples, double length_ms) {
   assets_[name] = SoundAsset{std::move(samples), length_ms};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -10,9 +11,13 @@ namespace selvora::sdl {
 /// The rate at which every sound is held and mixed.
 constexpr int kMixRate = 44100;
 
+/// Sounds are held as 16-bit samples, half the memory of floats and as fine as the files they
+/// come from; they are mixed in float, where a sample s stands for s / kSampleFullScale.
+constexpr float kSampleFullScale = 32768;
+
 /// A decoded sound: mono samples at kMixRate and the length of one pass as the manifest gives it.
 struct SoundAsset {
-  std::vector<float> samples;
+  std::vector<std::int16_t> samples;
   double length_ms = 0;
 };
 
@@ -20,7 +25,7 @@ struct SoundAsset {
 class SoundBank {
  public:
   /// Adds or replaces the asset `name`.
-  void add(const std::string& name, std::vector<float> samples, double length_ms);
+  void add(const std::string& name, std::vector<std::int16_t> samples, double length_ms);
   /// The asset `name`, or nullptr when there is none.
   const SoundAsset* find(const std::string& name) const;
   std::size_t size() const { return assets_.size(); }

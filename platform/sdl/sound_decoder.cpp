@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -16,26 +18,28 @@ DecodedSound failure(std::string why) {
   return {{}, std::move(why)};
 }
 
-// Converts interleaved samples of any SDL format, channel count and rate to mono float at kMixRate.
+// Converts interleaved samples of any SDL format, channel count and rate to mono at kMixRate.
 DecodedSound to_mix_format(const Uint8* data, Uint32 bytes, SDL_AudioFormat format, int channels,
                            int rate) {
   SDL_AudioCVT cvt;
   const int needed = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,
                                        AUDIO_F32SYS, 1, kMixRate);
   if (needed < 0) return failure(std::string("unsupported sample format: ") + SDL_GetError());
-  std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) *
-                            static_cast<std::size_t>(cvt.len_mult));
-  std::memcpy(buffer.data(), data, bytes);
+  // Floats, for SDL to convert into in place: what it leaves there is mono float at kMixRate.
+  const std::size_t room = static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult);
+  std::vector<float> buffer((room + sizeof(float) - 1) / sizeof(float));
+  auto* bytes_of_buffer = reinterpret_cast<Uint8*>(buffer.data());
+  std::memcpy(bytes_of_buffer, data, bytes);
   std::size_t converted = bytes;
   if (needed == 1) {
-    cvt.buf = buffer.data();
+    cvt.buf = bytes_of_buffer;
     cvt.len = static_cast<int>(bytes);
     if (SDL_ConvertAudio(&cvt) < 0) return failure(std::string("conversion: ") + SDL_GetError());
     converted = static_cast<std::size_t>(cvt.len_cvt);
   }
-  std::vector<float> samples(converted / sizeof(float));
-  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-  return {std::move(samples), {}};
+  // Not SDL's own conversion to 16 bits: it scales by 32767 and truncates, so that a 16-bit file
+  // would not come back as it was.
+  return {to_16_bit(std::span<const float>(buffer.data(), converted / sizeof(float))), {}};
 }
 
 struct WavFree {
@@ -70,6 +74,9 @@ DecodedSound decode_ogg(const std::filesystem::path& file) {
   }
   const long rate = ov_info(ogg.get(), -1)->rate;
   std::vector<float> mono;
+  if (const ogg_int64_t frames = ov_pcm_total(ogg.get(), -1); frames > 0) {
+    mono.reserve(static_cast<std::size_t>(frames));
+  }
   for (;;) {
     float** pcm = nullptr;
     int section = 0;
@@ -85,10 +92,19 @@ DecodedSound decode_ogg(const std::filesystem::path& file) {
       mono.push_back(sum / static_cast<float>(channels));
     }
   }
-  if (rate == kMixRate) return {std::move(mono), {}};
+  if (rate == kMixRate) return {to_16_bit(mono), {}};
   return to_mix_format(reinterpret_cast<const Uint8*>(mono.data()),
                        static_cast<Uint32>(mono.size() * sizeof(float)), AUDIO_F32SYS, 1,
                        static_cast<int>(rate));
+}
+
+std::vector<std::int16_t> to_16_bit(std::span<const float> samples) {
+  std::vector<std::int16_t> out(samples.size());
+  std::transform(samples.begin(), samples.end(), out.begin(), [](float s) {
+    return static_cast<std::int16_t>(
+        std::clamp(std::lround(s * kSampleFullScale), -32768L, 32767L));
+  });
+  return out;
 }
 
 }  // namespace selvora::sdl

@@ -3,20 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace selvora::sdl {
 namespace {
 
-// 100 ms at 44100 Hz; sample i holds i / 10000 so that every frame mixed can be recognised.
+// 100 ms at 44100 Hz; sample i holds the step i (i / 32768 mixed) so that every frame mixed can be
+// recognised.
 constexpr int kRampFrames = 4410;
 
 SoundBank ramp_bank() {
-  std::vector<float> ramp(kRampFrames);
-  for (int i = 0; i < kRampFrames; ++i) ramp[i] = static_cast<float>(i) / 10000.0f;
+  std::vector<std::int16_t> ramp(kRampFrames);
+  for (int i = 0; i < kRampFrames; ++i) ramp[i] = static_cast<std::int16_t>(i);
   SoundBank bank;
   bank.add("ramp", std::move(ramp), 100);
-  bank.add("loud", std::vector<float>(kRampFrames, 0.75f), 100);
+  bank.add("loud", std::vector<std::int16_t>(kRampFrames, 24576), 100);  // 0.75
   return bank;
 }
 
@@ -78,7 +80,7 @@ TEST(MixerCore, EveryPassReplaysFromTheStartFrame) {
   std::vector<float> out((2 * pass + 10) * 2);
   mixer.mix(out.data(), 2 * pass + 10, 2);
   for (int i = 0; i < 2 * pass; ++i) {
-    const float expected = static_cast<float>(3969 + i % pass) / 10000.0f;
+    const float expected = static_cast<float>(3969 + i % pass) / 32768.0f;
     ASSERT_FLOAT_EQ(out[2 * i], expected) << "frame " << i;
     ASSERT_FLOAT_EQ(out[2 * i + 1], expected) << "frame " << i;
   }
@@ -107,7 +109,7 @@ TEST(MixerCore, StopKeepsThePositionAndSilencesTheChannel) {
   EXPECT_TRUE(mixer.playing(other));
   std::vector<float> out(100);
   mixer.mix(out.data(), 100, 1);
-  EXPECT_FLOAT_EQ(out[0], 1000 / 10000.0f);  // only the ramp is left
+  EXPECT_FLOAT_EQ(out[0], 1000 / 32768.0f);  // only the ramp is left
   EXPECT_DOUBLE_EQ(mixer.position(stopped), 1000.0 * 1000 / 44100);
   mixer.stop(stopped);  // stopping again changes nothing
   EXPECT_DOUBLE_EQ(mixer.position(stopped), 1000.0 * 1000 / 44100);

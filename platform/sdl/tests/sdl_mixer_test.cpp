@@ -14,7 +14,7 @@ using testing::LogCapture;
 
 SoundBank short_bank() {
   SoundBank bank;
-  bank.add("beep", std::vector<float>(4410, 0.1f), 100);  // 100 ms
+  bank.add("beep", std::vector<std::int16_t>(4410, 3277), 100);  // 100 ms at 0.1
   return bank;
 }
 

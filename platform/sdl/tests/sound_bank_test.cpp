@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "platform/sdl/sound_decoder.hpp"
 #include "sound_files.hpp"
 #include "temp_folder.hpp"
 
@@ -20,13 +22,13 @@ TEST(SoundBank, DecodesMonoWavExactly) {
   ASSERT_TRUE(load.errors.empty()) << load.errors.front();
   const SoundAsset* click = load.bank.find("click");
   ASSERT_NE(click, nullptr);
-  EXPECT_EQ(click->samples, (std::vector<float>{0, 0.5f, -0.5f, 32767 / 32768.0f, -1}));
+  EXPECT_EQ(click->samples, (std::vector<std::int16_t>{0, 16384, -16384, 32767, -32768}));
   EXPECT_DOUBLE_EQ(click->length_ms, 0.11);
 }
 
 TEST(SoundBank, MixesStereoDownAndConvertsTheRate) {
   TempFolder folder;
-  // 100 ms of stereo at 22050 Hz: left 0.5, right 0.25; mono at 44100 Hz holds 0.375.
+  // 100 ms of stereo at 22050 Hz: left 0.5, right 0.25; mono at 44100 Hz holds 0.375 (12288).
   std::vector<std::int16_t> stereo;
   for (int i = 0; i < 2205; ++i) stereo.insert(stereo.end(), {16384, 8192});
   testing::write_wav16(folder.path() / "pad.wav", stereo, 2, 22050);
@@ -36,7 +38,7 @@ TEST(SoundBank, MixesStereoDownAndConvertsTheRate) {
   const SoundAsset* pad = load.bank.find("pad");
   ASSERT_NE(pad, nullptr);
   EXPECT_NEAR(static_cast<double>(pad->samples.size()), 4410, 4);
-  EXPECT_NEAR(pad->samples[pad->samples.size() / 2], 0.375, 0.01);
+  EXPECT_NEAR(pad->samples[pad->samples.size() / 2], 12288, 300);
 }
 
 TEST(SoundBank, DecodesOggVorbis) {
@@ -53,9 +55,17 @@ TEST(SoundBank, DecodesOggVorbis) {
   const SoundAsset* decoded = load.bank.find("tone");
   ASSERT_NE(decoded, nullptr);
   ASSERT_EQ(decoded->samples.size(), tone.size());
-  float peak = 0;
-  for (const float s : decoded->samples) peak = std::max(peak, std::abs(s));
-  EXPECT_NEAR(peak, 0.5, 0.05);
+  int peak = 0;
+  for (const std::int16_t s : decoded->samples) peak = std::max(peak, std::abs(int{s}));
+  EXPECT_NEAR(peak, 16384, 1600);  // 0.5
+}
+
+TEST(SoundBank, FloatsBecomeTheNearest16BitStepAndStopAtFullScale) {
+  const std::vector<float> in{
+      0, 0.5f, -0.5f, 1 / 32768.0f, 0.4f / 32768, -0.6f / 32768, 32767 / 32768.0f,
+      1, -1,   1.2f,  -1.7f};
+  EXPECT_EQ(to_16_bit(in), (std::vector<std::int16_t>{0, 16384, -16384, 1, 0, -1, 32767, 32767,
+                                                      -32768, 32767, -32768}));
 }
 
 struct BadManifest {
