@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config clang-format
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev librsvg2-dev libcairo2-dev libvorbis-dev
+  libwebkit2gtk-4.1-dev libxtst-dev
   xvfb xauth
   fonts-noto-core fonts-noto-cjk fonts-noto-extra
 )

@@ -21,6 +21,7 @@
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/stage_shots.hpp"
 #include "platform/sdl/window_script.hpp"
+#include "platform/web/desktop_web.hpp"
 #include "runtime/headless/headless_web.hpp"
 #include "runtime/stage.hpp"
 
@@ -31,6 +32,8 @@ namespace {
 constexpr int kCannotRun = 2;
 // The loop wakes at least this often, whatever the book waits for.
 constexpr int kLongestSleepMs = 1000;
+// While a page is open, GTK draws it and hears its clicks in this loop's turns.
+constexpr int kLongestSleepWithPageMs = 10;
 // A gap this long in which the loop did not run at all is the process being stopped (an app in
 // the background, a debugger): the book's clock stands still through it instead of racing
 // through every frame it missed.
@@ -117,13 +120,17 @@ class DeviceApp {
         events_(trace_ ? &*trace_ : nullptr),
         sound_(mixer, events_),
         web_(events_),
+        desktop_web_(run.close_at_end
+                         ? nullptr
+                         : std::make_unique<web::DesktopWeb>(
+                               video.window(), [this] { return stage_.align(); }, web_)),
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
         shots_(video.renderer(), run.content / "art"),
-        stage_(
-            run.library, run.behaviours,
-            Services{clock_, sound_, web_, outside_, stores_, events_, setup.device, &renderer_}),
+        stage_(run.library, run.behaviours,
+               Services{clock_, sound_, desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_),
+                        outside_, stores_, events_, setup.device, &renderer_}),
         stage_input_(stage_),
         input_(stage_input_),
         script_(std::move(commands), script_hooks(data_dir)) {
@@ -166,7 +173,10 @@ class DeviceApp {
       run_.trace ? std::optional<Trace>(std::in_place, *run_.trace, clock_) : std::nullopt;
   DeviceEvents events_;
   ReportedSound sound_;
-  HeadlessWeb web_;  // no pages on the device yet: every load fails, and the book says offline
+  // A scripted run's pages, as headless (a script follows links itself); elsewhere the stand-in
+  // for the desktop's view where that cannot start: every load fails, and the book says offline.
+  HeadlessWeb web_;
+  std::unique_ptr<web::DesktopWeb> desktop_web_;  // the book's pages when not scripted
   SdlOutside outside_;
   Stores stores_;
   SdlRenderer renderer_;
@@ -266,7 +276,9 @@ int DeviceApp::sleep_ms() {
   double next = std::min(stage_.next_frame_ms(), clock_.next_due());
   next = std::min(next, script_.next_due_ms(stage_));
   const double now = static_cast<double>(SDL_GetTicks64() - start_ticks_ - stalled_ms_);
-  return static_cast<int>(std::clamp(std::ceil(next - now), 0.0, double(kLongestSleepMs)));
+  const bool page_open = desktop_web_ && desktop_web_->is_open();
+  const int longest = page_open ? kLongestSleepWithPageMs : kLongestSleepMs;
+  return static_cast<int>(std::clamp(std::ceil(next - now), 0.0, double(longest)));
 }
 
 int DeviceApp::run(DeviceReport* report) {
@@ -280,6 +292,7 @@ int DeviceApp::run(DeviceReport* report) {
       handle(e);
       while (!quit_ && SDL_PollEvent(&e)) handle(e);
     }
+    if (desktop_web_) desktop_web_->pump();
     catch_up();
     show();
   }
