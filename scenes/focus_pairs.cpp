@@ -63,9 +63,18 @@ MusicPair::~MusicPair() {
 }
 
 void MusicPair::start(int loops, bool stopped) {
-  channel_ = stage_.sound().play(asset_, 0, loops);
-  if (stopped) stage_.sound().stop(channel_);
+  const ChannelId channel = stage_.sound().play(asset_, 0, loops);
+  if (stopped) stage_.sound().stop(channel);
+  guard(channel);
+}
+
+void MusicPair::guard(ChannelId channel) {
+  channel_ = channel;
   noted_ = 0;
+  add_to_focus();
+}
+
+void MusicPair::add_to_focus() {
   stage_.focus().add(
       name_, [this] { lost(); }, [this] { back(); }, options_.owner);
 }

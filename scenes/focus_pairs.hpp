@@ -34,15 +34,16 @@ class MusicPair {
   /// Plays the sound from its start with `loops` and registers the pair; with `stopped` the
   /// channel is stopped at once (the background loop, which its next frame starts for real).
   void start(int loops = 0, bool stopped = false);
+  /// Registers the pair for a play of its sound already started on `channel` (noted position 0).
+  void guard(ChannelId channel);
   /// Removes the pair from the focus notifications; removing it twice does nothing.
   void remove();
-  /// Replaces the pair's channel (a frame that plays the sound again holds on to the new one).
-  void set_channel(ChannelId channel) { channel_ = channel; }
   ChannelId channel() const { return channel_; }
   int noted_position() const { return noted_; }
   const std::string& name() const { return name_; }
 
  private:
+  void add_to_focus();
   void lost();
   void back();
 

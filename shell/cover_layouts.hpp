@@ -82,6 +82,10 @@ inline constexpr CoverLayout kPhoneCover{
 
 inline constexpr std::array<const CoverLayout*, 2> kCoverLayouts{&kTabletCover, &kPhoneCover};
 
+inline const CoverLayout& other_layout(const CoverLayout& layout) {
+  return layout.phone ? kTabletCover : kPhoneCover;
+}
+
 // Sound assets of the cover and the start of play.
 inline constexpr const char* kCoverMusic = "COPERINAINTRO";
 inline constexpr const char* kBirdCall = "UCCELLIversosingolouccello2";

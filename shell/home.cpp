@@ -43,7 +43,10 @@ void HomeScreen::arrival(const CoverLayout& layout) {
   stage.set_frame_rate(25);
   stage.set_input_mode(InputMode::gesture);
 
-  cover().music(layout).wind.set_channel(stage.sound().play(kWind, 0, kWindLoops));
+  // The loop has one guard, this layout's pair: once play has changed layouts (a finale may end
+  // on the tablet home), the other layout's pair would resume a second loop at every return.
+  cover().music(layout).wind.guard(stage.sound().play(kWind, 0, kWindLoops));
+  cover().music(other_layout(layout)).wind.remove();
   root.audioSfondoOption = true;
 
   root.count_scossa = cycle_start(stage.stores().open(kStoreLivello).get(kKeyLivello));
