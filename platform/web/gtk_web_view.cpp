@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/web/pumped_web_view.hpp"
