@@ -38,6 +38,13 @@ struct TreeFixture {
   }
 
   void wait(double ms) { stage->advance_to(clock.now() + ms); }
+  /// Bends the tree by `r` degrees as a drag leaves it: trunk and crown by r, the crown's moving
+  /// part by the share of its slower step.
+  void bend(double r) {
+    at("albero_c.alberoTest")->set_rotation(r);
+    at("albero_c.alberoTestSelvora")->set_rotation(r);
+    at("albero_c.alberoTestSelvora.selvoraMuove")->set_rotation(r * 18.8 / 22.8);
+  }
   /// The first visible clip named by a dotted path, searched depth-first, or nullptr.
   Clip* at(const std::string& path) const { return stage->find(path); }
   Point centre(const std::string& path) const {

@@ -18,9 +18,7 @@ constexpr const char* kTrunk = "albero_c.alberoTest";
 // Bends the tree by `r` degrees as a drag leaves it and lets go without moving the finger.
 void release_bent(TreeFixture& fx, double r) {
   fx.wait(500);  // the set-up's animators have settled
-  fx.at(kTrunk)->set_rotation(r);
-  fx.at("albero_c.alberoTestSelvora")->set_rotation(r);
-  fx.at("albero_c.alberoTestSelvora.selvoraMuove")->set_rotation(r * 18.8 / 22.8);
+  fx.bend(r);
   const Point sky{700, 120};
   fx.stage->press(sky);
   fx.stage->release(sky);
