@@ -7,8 +7,6 @@
 #include <sstream>
 
 #include "core/book.hpp"
-#include "runtime/content_loader.hpp"
-#include "runtime/needs.hpp"
 #include "shell/cover_layouts.hpp"
 #include "shell/squirrels.hpp"
 #include "stage_fixture.hpp"
@@ -28,12 +26,8 @@ struct RecordingWeb : HeadlessWeb {
 
 struct CoverBook : ::testing::Test {
   static void SetUpTestSuite() {
-    install_book(behaviours);
-    auto errors = load_content(SELVORA_CONTENT_DIR, library);
-    Needs needs;
-    behaviours.declare(needs);
-    if (errors.empty()) errors = needs.unmet(library);
-    for (const auto& e : errors) content_faults += "content: " + e + "\n";
+    for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours))
+      content_faults += "content: " + e + "\n";
   }
   void SetUp() override { ASSERT_EQ(content_faults, ""); }
   static inline Library library;

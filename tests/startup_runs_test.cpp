@@ -9,9 +9,7 @@
 
 #include "core/book.hpp"
 #include "core/root_state.hpp"
-#include "runtime/content_loader.hpp"
 #include "runtime/headless/scenario.hpp"
-#include "runtime/needs.hpp"
 #include "stage_fixture.hpp"
 
 namespace selvora {
@@ -19,12 +17,8 @@ namespace {
 
 struct Launches : ::testing::Test {
   static void SetUpTestSuite() {
-    install_book(behaviours);
-    auto errors = load_content(SELVORA_CONTENT_DIR, library);
-    Needs needs;
-    behaviours.declare(needs);
-    if (errors.empty()) errors = needs.unmet(library);
-    for (const auto& e : errors) content_faults += "content: " + e + "\n";
+    for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours))
+      content_faults += "content: " + e + "\n";
   }
   void SetUp() override { ASSERT_EQ(content_faults, ""); }
   static inline Library library;
