@@ -17,17 +17,20 @@ double trunk(TreeFixture& fx) {
   return fx.at(kTrunk)->rotation();
 }
 
-TEST(TreeFinger, ADragBendsTheTreeOnlyOnceTheFingerIsStrictlyInsideTheTrunksBand) {
+TEST(TreeFinger, ADragBendsTheTreeOnceTheFingerIsStrictlyInsideTheTrunksBandOrBeganOnTheCrown) {
   struct Case {
-    double x;
+    Point down;  // in the grass left of the trunk, or on the crown's left
+    double x;    // where the finger moves
     bool bends;
   };
-  for (const Case c : {Case{340, false}, Case{341, true}, Case{409, true}, Case{410, false}}) {
+  for (const Case c :
+       {Case{{200, 800}, 340, false}, Case{{200, 800}, 341, true}, Case{{200, 800}, 409, true},
+        Case{{200, 800}, 410, false}, Case{{250, 400}, 230, true}}) {
     TreeFixture fx;
     fx.wait(500);
-    fx.stage->press({200, 800});
-    fx.stage->move({c.x, 800});
-    EXPECT_EQ(trunk(fx) != 0, c.bends) << "finger at " << c.x;
+    fx.stage->press(c.down);
+    fx.stage->move({c.x, c.down.y});
+    EXPECT_EQ(trunk(fx) != 0, c.bends) << "from " << c.down.x << " to " << c.x;
   }
 }
 

@@ -1,4 +1,5 @@
-// The leaf pool: twelve leaves used in turn within a drag, then one reversal without a leaf.
+// The leaf pool: twelve leaves used in turn within a drag, then one reversal without a leaf; each
+// swing's end starts it again.
 
 #include <cmath>
 #include <string>
@@ -34,6 +35,19 @@ TEST(TreeLeafPool, TheThirteenthReversalDropsNoLeafAndTheFourteenthUsesTheFirstA
   EXPECT_DOUBLE_EQ(leaf_x(fx, 1), expected[13]);
   EXPECT_DOUBLE_EQ(leaf_x(fx, 2), expected[1]);
   EXPECT_TRUE(fx.at("foglie_cadono1")->playing());
+}
+
+TEST(TreeLeafPool, TheEndOfASwingStartsThePoolAgainWithTheFirstLeaf) {
+  TreeFixture fx;
+  fx.wait(500);
+  fx.stage->press({370, 800});
+  for (double x : {400, 370, 400}) fx.stage->move({x, 800});  // leaves 1 to 3
+  fx.stage->release({400, 800});
+  fx.wait(2000);  // the swing has ended and the leaves rest again
+  fx.stage->press({370, 800});
+  fx.stage->move({340, 800});  // the swing's last leg went right
+  EXPECT_TRUE(fx.at("foglie_cadono1")->playing());
+  EXPECT_FALSE(fx.at("foglie_cadono4")->playing());
 }
 
 }  // namespace
