@@ -1,11 +1,8 @@
 #include "tree/automatic_scene.hpp"
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "runtime/needs.hpp"
 #include "tree/home_buttons.hpp"
+#include "tree/label_place.hpp"
 #include "tree/story_choice.hpp"
 #include "tree/tree_scene.hpp"
 
@@ -14,6 +11,9 @@ namespace selvora {
 namespace {
 
 constexpr const char* kScene = "Selvora_Automatica";
+constexpr int kShakeRunFrame = 11852;
+constexpr int kLoopPassFrame = 11864;
+constexpr int kWindRunFrame = 12013;
 constexpr const char* kWindTouch = "touch_vento_selvora_stop";
 constexpr int kLoopPasses = 2;
 constexpr double kShakeFrameRate = 25;
@@ -22,14 +22,14 @@ constexpr double kWindFrameRate = 35;
 }  // namespace
 
 AutomaticScene::AutomaticScene(MainTimeline& m) : m_(m), stage_(m.stage()) {
-  m.on_global_frame(11852, [this] { start_loop_selvora(); });
-  m.on_global_frame(11864, [this] { loop_pass(); });
+  m.on_global_frame(kShakeRunFrame, [this] { start_loop_selvora(); });
+  m.on_global_frame(kLoopPassFrame, [this] { loop_pass(); });
   m.on_global_frame(11875, [this] { gust("foglieSx"); });
   m.on_global_frame(11889, [this] { loop_end(); });
   m.on_global_frame(11902, [this] { gust("foglieSx"); });
   m.on_global_frame(11916, [this] { gust("foglieDx"); });
   m.on_global_frame(11941, [this] { end_of_shake_run(); });
-  m.on_global_frame(12013, [this] { albero_selvora_vento(); });
+  m.on_global_frame(kWindRunFrame, [this] { albero_selvora_vento(); });
   m.on_global_frame(12022, [this] { gust("foglieSx"); });
   m.on_global_frame(12034, [this] { gust("foglieDx"); });
   m.on_global_frame(12076, [this] { end_of_wind_run(); });
@@ -94,21 +94,12 @@ void AutomaticScene::back_to_tree() {
 }
 
 void AutomaticScene::declare(Needs& n) {
-  n.scene(kScene, 11852);
-  n.label("main", "start_loop_selvora_dx", kScene);
-  // The tree hands over through these labels; each run's first script stands on its label's frame.
-  n.check([](const Library& library) {
-    std::vector<std::string> out;
-    const Symbol* main = library.symbol("main");
-    const SceneDef* scene = main ? main->scene_named(kScene) : nullptr;
-    if (!scene) return out;
-    for (const auto& [label, frame] :
-         {std::pair{"start_loop_selvora", 11852}, std::pair{"albero_selvora_vento", 12013}})
-      if (main->label_frame(label, scene->first, scene->last) != frame)
-        out.push_back(main->file + ": symbol main: label \"" + std::string(label) +
-                      "\" must stand on frame " + std::to_string(frame));
-    return out;
-  });
+  n.scene(kScene, kShakeRunFrame);
+  // The tree hands over through the runs' labels, each on its run's first scripted frame; the
+  // shake run's repeated stretch starts after that frame and no later than the one counting it.
+  need_label_within(n, kScene, "start_loop_selvora", kShakeRunFrame, kShakeRunFrame);
+  need_label_within(n, kScene, "start_loop_selvora_dx", kShakeRunFrame + 1, kLoopPassFrame);
+  need_label_within(n, kScene, "albero_selvora_vento", kWindRunFrame, kWindRunFrame);
   for (const char* name : {"albero_c", "foglieSx", "foglieDx", "torna_home2", "torna_home_iphone2"})
     n.instance("main", name);
 }

@@ -6,6 +6,7 @@
 #include "runtime/needs.hpp"
 #include "scenes/focus_pairs.hpp"
 #include "tree/home_buttons.hpp"
+#include "tree/label_place.hpp"
 
 namespace selvora {
 
@@ -17,6 +18,7 @@ constexpr double kSelvoraTimerMs = 2000;
 constexpr double kIdleTimerMs = 8000;
 constexpr double kArmSwingSeconds = 0.4;
 constexpr double kTreeFrameRate = 35;
+constexpr int kTreeFirstFrame = 1086;
 
 }  // namespace
 
@@ -134,8 +136,9 @@ std::shared_ptr<Clip> TreeScene::owner() const {
 }
 
 void TreeScene::declare(Needs& n) {
-  n.scene(kTreeScene, 1086);
-  n.label("main", "restart_scuoti", kTreeScene);
+  n.scene(kTreeScene, kTreeFirstFrame);
+  // The story choice plays from it into frame 5, which sets the tree up again.
+  need_label_within(n, kTreeScene, "restart_scuoti", kTreeFirstFrame, kTreeFirstFrame + 4);
   for (const char* name : {"albero_c", "foglieSx", "foglieDx", "torna_home", "torna_home_iphone"})
     n.instance("main", name);
   for (int i = 1; i <= LeafPool::kLeaves; ++i)
