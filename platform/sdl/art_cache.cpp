@@ -14,14 +14,18 @@ namespace {
 // Cairo's pixel-size limit, for renderers that state none of their own.
 constexpr int kLargestSurface = 32767;
 
+std::uint32_t* row_of(cairo_surface_t* surface, int y) {
+  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                          static_cast<std::ptrdiff_t>(y) *
+                                              cairo_image_surface_get_stride(surface));
+}
+
 // For renderers that cannot blend premultiplied colour: back to straight alpha.
 void unpremultiply(cairo_surface_t* surface) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint32_t* row = row_of(surface, y);
     for (int x = 0; x < width; ++x) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
@@ -32,6 +36,37 @@ void unpremultiply(cairo_surface_t* surface) {
     }
   }
   cairo_surface_mark_dirty(surface);
+}
+
+// The texels of a raster that are not transparent: [x0, x1) x [y0, y1), empty when there are none.
+struct Texels {
+  int x0, y0, x1, y1;
+  bool opaque;  // and every one of them fully opaque, filling the raster
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Texels visible_texels(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  Texels t{width, height, 0, 0, true};
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = row_of(surface, y);
+    int first = 0;
+    while (first < width && (row[first] >> 24) == 0) ++first;
+    if (first == width) {
+      t.opaque = false;
+      continue;
+    }
+    int last = width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    t.x0 = std::min(t.x0, first);
+    t.x1 = std::max(t.x1, last + 1);
+    t.y0 = std::min(t.y0, y);
+    t.y1 = y + 1;
+    if (t.opaque)
+      t.opaque = std::all_of(row, row + width, [](std::uint32_t p) { return p >> 24 == 255; });
+  }
+  return t;
 }
 
 }  // namespace
@@ -54,24 +89,25 @@ long long ArtCache::scale_key(double scale) {
   return std::llround(scale * 4096);
 }
 
-ArtCache::Art ArtCache::get(const std::string& path, const Rect& box, double scale) {
-  if (failed_.count(path)) return {};
-  const Key key{path, scale_key(scale)};
+ArtCache::Art* ArtCache::get(std::string_view path, const Rect& box, double scale) {
+  if (failed_.contains(path)) return nullptr;
+  const KeyView key{path, scale_key(scale)};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    Entry entry = make(path, box, scale);
-    if (!entry.texture) return {};
-    it = entries_.emplace(key, std::move(entry)).first;
+    Art art;
+    const std::string name(path);
+    if (!make(name, box, scale, art)) return nullptr;
+    it = entries_.emplace(Key{name, key.scale}, std::move(art)).first;
   }
   it->second.drawn_in = frame_;
-  return {it->second.texture.get(), it->second.premultiplied};
+  return &it->second;
 }
 
-ArtCache::Entry ArtCache::make(const std::string& path, const Rect& box, double scale) {
+bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art& art) {
   const auto fail = [&](const std::string& why) {
     device_log("art " + path + ": " + why + "; not drawn");
     failed_.insert(path);
-    return Entry{nullptr, true};
+    return false;
   };
   // Art larger than the renderer's largest texture is rasterized coarser rather than not at all.
   const int max_w = max_texture_width_ > 0 ? max_texture_width_ : kLargestSurface;
@@ -82,9 +118,14 @@ ArtCache::Entry ArtCache::make(const std::string& path, const Rect& box, double 
   cairo_surface_t* pixels = raster.surface.get();
   const int width = cairo_image_surface_get_width(pixels);
   const int height = cairo_image_surface_get_height(pixels);
+  const Texels seen = visible_texels(pixels);
+  if (seen.empty()) return true;  // nothing to draw, ever: no texture
+  // A texel of transparency around what is seen, where the raster has it.
+  const int x0 = std::max(0, seen.x0 - 1), y0 = std::max(0, seen.y0 - 1);
+  const int x1 = std::min(width, seen.x1 + 1), y1 = std::min(height, seen.y1 + 1);
   // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
-  TexturePtr texture(
-      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       x1 - x0, y1 - y0));
   if (!texture) return fail(std::string("no texture: ") + SDL_GetError());
   const bool premultiplied = SDL_SetTextureBlendMode(texture.get(), premultiplied_blend_) == 0;
   if (!premultiplied) {
@@ -92,11 +133,20 @@ ArtCache::Entry ArtCache::make(const std::string& path, const Rect& box, double 
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  if (SDL_UpdateTexture(texture.get(), nullptr, cairo_image_surface_get_data(pixels),
+  if (SDL_UpdateTexture(texture.get(), nullptr, row_of(pixels, y0) + x0,
                         cairo_image_surface_get_stride(pixels)) != 0) {
     return fail(std::string("cannot fill its texture: ") + SDL_GetError());
   }
-  return {std::move(texture), premultiplied};
+  // The raster stretches the box to whole texels on both axes.
+  const double unit_x = box.w / width, unit_y = box.h / height;
+  art.texture = std::move(texture);
+  art.premultiplied = premultiplied;
+  art.opaque = seen.opaque;
+  art.span = {box.x + x0 * unit_x, box.y + y0 * unit_y, (x1 - x0) * unit_x, (y1 - y0) * unit_y};
+  art.width = x1 - x0;
+  art.height = y1 - y0;
+  art.sampling = SDL_ScaleModeLinear;
+  return true;
 }
 
 void ArtCache::start_frame() {
@@ -110,7 +160,7 @@ void ArtCache::start_frame() {
 
 void ArtCache::keep_only(double scale) {
   const long long keep = scale_key(scale);
-  std::erase_if(entries_, [keep](const auto& entry) { return entry.first.second != keep; });
+  std::erase_if(entries_, [keep](const auto& entry) { return entry.first.scale != keep; });
 }
 
 }  // namespace selvora::sdl

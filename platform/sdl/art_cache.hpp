@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
-#include <unordered_set>
-#include <utility>
+#include <string_view>
 
 #include "runtime/geometry.hpp"
 
@@ -27,13 +27,22 @@ class ArtCache {
   /// drawn in the last `forget_after` frames is forgotten (see start_frame).
   ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750);
 
+  /// A piece of art at one scale. The texture holds only the part of the raster that is not
+  /// transparent, with a texel of transparency around it so that filtering fades out as it would
+  /// at the raster's own edge: everything outside `span` is transparent and need not be drawn.
   struct Art {
-    SDL_Texture* texture = nullptr;  // null when the art cannot be drawn
+    TexturePtr texture;  // null when the art is transparent all over
     bool premultiplied = true;
+    bool opaque = false;  // every texel fully opaque: at full alpha nothing shows through
+    Rect span;            // what the texture covers, in the units of the art's box
+    int width = 0;        // its texels across
+    int height = 0;       // and down
+    SDL_ScaleMode sampling = SDL_ScaleModeLinear;  // as last set on the texture
+    std::uint64_t drawn_in = 0;                    // the last frame that drew it
   };
-  /// The art `path` whose own box is `box`, at `scale` pixels per unit. Art that cannot be read
-  /// is said once in the log and then drawn as nothing.
-  Art get(const std::string& path, const Rect& box, double scale);
+  /// The art `path` whose own box is `box`, at `scale` pixels per unit; nullptr when it cannot be
+  /// drawn. Art that cannot be read is said once in the log and then drawn as nothing.
+  Art* get(std::string_view path, const Rect& box, double scale);
   /// Forgets the art of every scale but `scale`.
   void keep_only(double scale);
   /// Forgets all art (the renderer lost its textures: it is made again as it is drawn).
@@ -44,23 +53,35 @@ class ArtCache {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  using Key = std::pair<std::string, long long>;
-  struct Entry {
-    TexturePtr texture;
-    bool premultiplied;
-    std::uint64_t drawn_in = 0;  // the last frame that drew it
+  struct Key {
+    std::string path;
+    long long scale;
   };
-  Entry make(const std::string& path, const Rect& box, double scale);
+  // Looks keys up by a view of the path: drawing a frame copies no path.
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::string_view(a.path) != std::string_view(b.path)
+                 ? std::string_view(a.path) < std::string_view(b.path)
+                 : a.scale < b.scale;
+    }
+  };
+  struct KeyView {
+    std::string_view path;
+    long long scale;
+  };
+  bool make(const std::string& path, const Rect& box, double scale, Art& art);
   static long long scale_key(double scale);
 
   SDL_Renderer* sdl_;
   std::filesystem::path art_root_;
   SDL_BlendMode premultiplied_blend_;
   int max_texture_width_ = 0, max_texture_height_ = 0;
-  std::map<Key, Entry> entries_;
+  std::map<Key, Art, KeyOrder> entries_;
   std::uint64_t frame_ = 0;
   int forget_after_;
-  std::unordered_set<std::string> failed_;
+  std::set<std::string, std::less<>> failed_;
 };
 
 }  // namespace selvora::sdl

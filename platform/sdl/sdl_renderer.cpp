@@ -2,56 +2,128 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/texel_grid.hpp"
 
 namespace selvora::sdl {
 
+namespace {
+
+using Quad = Point[4];
+
+void corners_of(const Rect& r, const Affine& m, Quad& q) {
+  q[0] = m.apply({r.x, r.y});
+  q[1] = m.apply({r.x + r.w, r.y});
+  q[2] = m.apply({r.x + r.w, r.y + r.h});
+  q[3] = m.apply({r.x, r.y + r.h});
+}
+
+struct Bounds {
+  double x0, y0, x1, y1;
+};
+
+Bounds bounds_of(const Quad& q) {
+  Bounds b{q[0].x, q[0].y, q[0].x, q[0].y};
+  for (const Point& p : q) {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
+}
+
+// Whether any of the quad can reach a pixel of a `width` x `height` target.
+bool on_target(const Quad& q, int width, int height) {
+  const Bounds b = bounds_of(q);
+  return b.x1 > 0 && b.y1 > 0 && b.x0 < width && b.y0 < height;
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root)
-    : sdl_(sdl), cache_(sdl, std::move(art_root)) {}
+    : sdl_(sdl),
+      premultiplied_blend_(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      cache_(sdl, std::move(art_root)) {}
 
 void SdlRenderer::begin_frame(Align align) {
-  int width = 0, height = 0;
   if (SDL_Texture* target = SDL_GetRenderTarget(sdl_)) {
-    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(target, nullptr, nullptr, &width_, &height_);
   } else {
-    SDL_GetRendererOutputSize(sdl_, &width, &height);
+    SDL_GetRendererOutputSize(sdl_, &width_, &height_);
   }
-  design_to_pixels_ = design_to_screen(width, height, align);
+  design_to_pixels_ = design_to_screen(width_, height_, align);
   if (design_to_pixels_.a != scale_) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again
   }
   cache_.start_frame();
+  cleared_ = false;
+}
+
+void SdlRenderer::clear_unless(bool covered) {
+  if (cleared_) return;
+  cleared_ = true;
+  if (covered) return;
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
 }
 
+void SdlRenderer::set_sampling(ArtCache::Art& art, SDL_ScaleMode mode) {
+  if (art.sampling == mode) return;
+  // SDL applies a texture's sampling to its draws still queued as well: those go out first.
+  SDL_RenderFlush(sdl_);
+  SDL_SetTextureScaleMode(art.texture.get(), mode);
+  art.sampling = mode;
+}
+
 void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine& m, double alpha) {
-  alpha = std::clamp(alpha, 0.0, 1.0);
+  const auto level = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   // A window shrunk to nothing has scale 0: there is nothing to see, and nothing to rasterize.
-  if (alpha == 0 || box.empty() || scale_ <= 0) return;
-  const ArtCache::Art texture = cache_.get(art, box, scale_);
-  if (!texture.texture) return;
+  if (level == 0 || box.empty() || scale_ <= 0) return;
   const Affine to_pixels = design_to_pixels_ * m;
-  const auto level = static_cast<Uint8>(std::lround(alpha * 255));
-  const SDL_Color colour = texture.premultiplied ? SDL_Color{level, level, level, level}
-                                                 : SDL_Color{255, 255, 255, level};
-  const Point corners[4] = {{box.x, box.y},
-                            {box.x + box.w, box.y},
-                            {box.x + box.w, box.y + box.h},
-                            {box.x, box.y + box.h}};
+  Quad corners;
+  corners_of(box, to_pixels, corners);
+  if (!on_target(corners, width_, height_)) return;
+  ArtCache::Art* texture = cache_.get(art, box, scale_);
+  if (!texture || !texture->texture) return;
+  const std::optional<PixelCorner> whole =
+      texel_for_pixel(to_pixels, texture->span, texture->width, texture->height);
+  if (whole) {
+    corners_of(
+        {double(whole->x), double(whole->y), double(texture->width), double(texture->height)},
+        Affine{}, corners);
+  } else {
+    corners_of(texture->span, to_pixels, corners);
+  }
+  if (!on_target(corners, width_, height_)) return;  // only its transparent part would be there
+  set_sampling(*texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const bool solid = texture->opaque && level == 255;
+  const SDL_BlendMode blend = solid                    ? SDL_BLENDMODE_NONE
+                              : texture->premultiplied ? premultiplied_blend_
+                                                       : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(texture->texture.get(), blend);
+  const Bounds b = bounds_of(corners);
+  const bool upright = to_pixels.b == 0 && to_pixels.c == 0;
+  clear_unless(solid && upright && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= width_ && b.y1 >= height_);
+  const SDL_Color colour = texture->premultiplied ? SDL_Color{level, level, level, level}
+                                                  : SDL_Color{255, 255, 255, level};
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
-    const Point p = to_pixels.apply(corners[i]);
-    vertices[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, colour, uv[i]};
+    vertices[i] = {
+        {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colour, uv[i]};
   }
   static constexpr int kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, texture.texture, vertices, 4, kTwoTriangles, 6);
+  SDL_RenderGeometry(sdl_, texture->texture.get(), vertices, 4, kTwoTriangles, 6);
 }
 
 void SdlRenderer::end_frame() {
+  clear_unless(false);  // a frame that drew nothing still shows nothing
   // An offscreen target is read back by whoever set it; only the window is presented.
   if (!SDL_GetRenderTarget(sdl_)) SDL_RenderPresent(sdl_);
 }

@@ -14,6 +14,10 @@ namespace selvora::sdl {
 /// Draws the display tree with an SDL renderer: every piece of art is a textured quad through its
 /// full affine transform, composited with premultiplied alpha. Draws into the renderer's current
 /// target: the window, or an offscreen texture (see design_shot.hpp).
+///
+/// What cannot be seen costs nothing: art wholly transparent or off the target is neither
+/// rasterized nor drawn, and opaque art at full alpha is drawn without blending. Art drawn texel
+/// for pixel (see texel_grid.hpp) is sampled nearest on whole pixels, all else linearly.
 class SdlRenderer final : public Renderer {
  public:
   /// `sdl` is not owned and must outlive this; art paths are relative to `art_root` (content/art).
@@ -30,10 +34,17 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
 
  private:
+  // Clears the target before the frame's first drawing, unless that drawing covers all of it.
+  void clear_unless(bool covered);
+  void set_sampling(ArtCache::Art& art, SDL_ScaleMode mode);
+
   SDL_Renderer* sdl_;
+  SDL_BlendMode premultiplied_blend_;
   ArtCache cache_;
   Affine design_to_pixels_;
-  double scale_ = 0;  // pixels per design unit, the scale art is rasterized at
+  double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
+  int width_ = 0, height_ = 0;  // the target's pixels
+  bool cleared_ = false;        // whether this frame has cleared, or needed not
 };
 
 }  // namespace selvora::sdl

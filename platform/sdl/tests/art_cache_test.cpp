@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/sdl/sdl_video.hpp"
 #include "temp_folder.hpp"
 
@@ -14,22 +17,32 @@ constexpr const char* kDotSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewB
   <circle cx="5" cy="5" r="5" fill="#ff0000"/></svg>)";
 constexpr Rect kDotBox{0, 0, 10, 10};
 
+std::unique_ptr<SdlVideo> hidden_video() {
+  VideoOptions options;
+  options.hidden = true;
+  std::string error;
+  auto video = SdlVideo::open(options, error);
+  EXPECT_NE(video, nullptr) << error;
+  return video;
+}
+
+bool drawable(const ArtCache::Art* art) {
+  return art && art->texture;
+}
+
 TEST(ArtCache, ForgetsArtNotDrawnForAWhileAndMakesItAgainWhenDrawn) {
   TempFolder folder;
   folder.write("left.svg", kDotSvg);
   folder.write("right.svg", kDotSvg);
-  VideoOptions options;
-  options.hidden = true;
-  std::string error;
-  const auto video = SdlVideo::open(options, error);
-  ASSERT_NE(video, nullptr) << error;
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
   constexpr int kForgetAfter = 16;
   ArtCache cache(video->renderer(), folder.path(), kForgetAfter);
   cache.start_frame();
-  ASSERT_NE(cache.get("left.svg", kDotBox, 1).texture, nullptr);
+  ASSERT_TRUE(drawable(cache.get("left.svg", kDotBox, 1)));
   for (int frame = 0; frame < kForgetAfter; ++frame) {
     cache.start_frame();
-    ASSERT_NE(cache.get("right.svg", kDotBox, 1).texture, nullptr);
+    ASSERT_TRUE(drawable(cache.get("right.svg", kDotBox, 1)));
   }
   EXPECT_EQ(cache.size(), 2u);  // not yet: left was drawn within the last frames
   for (int frame = 0; frame < kForgetAfter; ++frame) {
@@ -37,8 +50,44 @@ TEST(ArtCache, ForgetsArtNotDrawnForAWhileAndMakesItAgainWhenDrawn) {
     cache.get("right.svg", kDotBox, 1);
   }
   EXPECT_EQ(cache.size(), 1u);
-  EXPECT_NE(cache.get("left.svg", kDotBox, 1).texture, nullptr);
+  EXPECT_TRUE(drawable(cache.get("left.svg", kDotBox, 1)));
   EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(ArtCache, HoldsOnlyWhatIsNotTransparentAndKnowsWhatIsOpaque) {
+  TempFolder folder;
+  // A red square at (20, 5), 10 units across, in a box 40 units across.
+  folder.write("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+    <rect x="20" y="5" width="10" height="10" fill="#ff0000"/></svg>)");
+  folder.write("wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+    <rect width="40" height="40" fill="#ff0000"/></svg>)");
+  folder.write("empty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"/>)");
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  ArtCache cache(video->renderer(), folder.path());
+  const Rect box{-20, -20, 40, 40};
+
+  ArtCache::Art* square = cache.get("square.svg", box, 2);
+  ASSERT_TRUE(drawable(square));
+  // The square's 20 x 20 texels and one transparent texel around them, half a unit each.
+  EXPECT_EQ(square->width, 22);
+  EXPECT_EQ(square->height, 22);
+  EXPECT_DOUBLE_EQ(square->span.x, -0.5);
+  EXPECT_DOUBLE_EQ(square->span.y, -15.5);
+  EXPECT_DOUBLE_EQ(square->span.w, 11);
+  EXPECT_DOUBLE_EQ(square->span.h, 11);
+  EXPECT_FALSE(square->opaque);
+
+  ArtCache::Art* wall = cache.get("wall.svg", box, 2);
+  ASSERT_TRUE(drawable(wall));
+  EXPECT_EQ(wall->width, 80);
+  EXPECT_DOUBLE_EQ(wall->span.x, -20);
+  EXPECT_DOUBLE_EQ(wall->span.w, 40);
+  EXPECT_TRUE(wall->opaque);
+
+  ArtCache::Art* empty = cache.get("empty.svg", box, 2);
+  ASSERT_NE(empty, nullptr) << "transparent art is no failure";
+  EXPECT_EQ(empty->texture, nullptr) << "and needs no texture";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "log_capture.hpp"
@@ -31,6 +32,25 @@ constexpr const char* kGreySvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
 </svg>)";
 constexpr Rect kGreyBox{0, 0, 768, 1024};
 
+// Columns one unit wide, red and blue by turns, starting red.
+constexpr const char* kStripesSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="8" height="4" viewBox="0 0 8 4">
+  <rect width="8" height="4" fill="#0000ff"/>
+  <rect x="0" width="1" height="4" fill="#ff0000"/><rect x="2" width="1" height="4" fill="#ff0000"/>
+  <rect x="4" width="1" height="4" fill="#ff0000"/><rect x="6" width="1" height="4" fill="#ff0000"/>
+</svg>)";
+constexpr Rect kStripesBox{0, 0, 8, 4};
+
+// A red square 10 units across at (20, 5) of a box 40 units across, transparent all around it.
+constexpr const char* kMarginSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="40" height="40" viewBox="0 0 40 40">
+  <rect x="20" y="5" width="10" height="10" fill="#ff0000"/>
+</svg>)";
+constexpr Rect kMarginBox{0, 0, 40, 40};
+
+constexpr const char* kEmptySvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="40" height="40" viewBox="0 0 40 40"/>)";
+
 struct Rgb {
   int r, g, b;
 };
@@ -58,6 +78,9 @@ class SdlRendererTest : public ::testing::TestWithParam<bool> {
     folder_.write("flag.svg", kFlagSvg);
     folder_.write("grey.svg", kGreySvg);
     folder_.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+    folder_.write("stripes.svg", kStripesSvg);
+    folder_.write("margin.svg", kMarginSvg);
+    folder_.write("empty.svg", kEmptySvg);
     VideoOptions options;
     options.hidden = true;
     options.software = GetParam();
@@ -134,6 +157,100 @@ TEST_P(SdlRendererTest, MissingOrBrokenArtIsSaidOnceAndDrawsNothing) {
   EXPECT_NE(log.lines()[1].find("broken.svg"), std::string::npos) << log.lines()[1];
 }
 
+TEST_P(SdlRendererTest, UprightUnscaledArtIsSampledNearestAndScaledArtLinearlyInOneFrame) {
+  const Raster frame = shot([](Renderer& r) {
+    // Off the pixel grid by 0.4: drawn texel for pixel from the nearest whole pixel.
+    r.draw_art("stripes.svg", kStripesBox, Affine::place(100.4, 100, 0, 1, 1), 1);
+    r.draw_art("stripes.svg", kStripesBox, Affine::place(300, 100, 0, 1.5, 1.5), 1);
+    r.draw_art("stripes.svg", kStripesBox, Affine::place(500.4, 100, 0, 1, 1), 1);
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  cairo_surface_t* s = frame.surface.get();
+  for (const int left : {100, 500}) {
+    for (int i = 0; i < 8; ++i) {
+      const Rgb expected = i % 2 ? Rgb{0, 0, 255} : Rgb{255, 0, 0};
+      expect_near(pixel(s, left + i, 102), expected, "a stripe unscaled, one texel a pixel");
+    }
+  }
+  bool blended = false;
+  for (int x = 300; x < 312; ++x) {
+    const Rgb p = pixel(s, x, 102);
+    blended = blended || (p.r > 40 && p.b > 40);
+  }
+  EXPECT_TRUE(blended) << "scaled stripes are filtered where they meet";
+}
+
+TEST_P(SdlRendererTest, ArtWithTransparentMarginsStaysInPlaceTurnedAndScaled) {
+  const Raster frame = shot([](Renderer& r) {
+    r.draw_art("margin.svg", kMarginBox, Affine::place(384, 512, 90, 2, 2), 1);
+    r.draw_art("margin.svg", kMarginBox, Affine::place(100, 100, 0, 1, 1), 1);
+    r.draw_art("margin.svg", kMarginBox, Affine::place(100, 300, 0, 2, 2), 1);
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  cairo_surface_t* s = frame.surface.get();
+  // Turned a quarter clockwise, twice the size: the square's (20..30, 5..15) lands on
+  // x 354..374, y 552..572.
+  expect_near(pixel(s, 364, 562), {255, 0, 0}, "the turned square's middle");
+  expect_near(pixel(s, 356, 554), {255, 0, 0}, "near its corner");
+  expect_near(pixel(s, 364, 549), {64, 64, 64}, "just before it");
+  expect_near(pixel(s, 364, 575), {64, 64, 64}, "just after it");
+  expect_near(pixel(s, 351, 562), {64, 64, 64}, "just beside it");
+  expect_near(pixel(s, 125, 110), {255, 0, 0}, "the unturned square");
+  expect_near(pixel(s, 118, 110), {64, 64, 64}, "left of it");
+  expect_near(pixel(s, 125, 103), {64, 64, 64}, "above it");
+  expect_near(pixel(s, 119, 110), {64, 64, 64}, "the transparent texel beside it");
+  // Twice the size, upright: x 140..160.
+  expect_near(pixel(s, 150, 320), {255, 0, 0}, "the scaled square's middle");
+  if (GetParam()) return;  // SDL's software renderer filters in a way of its own
+  // OpenGL's bilinear filtering fades the edge over a texel, two pixels, as without the margins
+  // cut away.
+  expect_near(pixel(s, 140, 320), {207, 16, 16}, "three quarters red at its edge");
+  expect_near(pixel(s, 139, 320), {112, 48, 48}, "a quarter red just outside it");
+}
+
+TEST_P(SdlRendererTest, OpaqueArtAtPartAlphaStillBlends) {
+  const Raster frame = shot([](Renderer& r) {
+    r.draw_art("stripes.svg", kStripesBox, Affine::place(100, 100, 0, 1, 1), 0.5);
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  expect_near(pixel(frame.surface.get(), 100, 102), {160, 32, 32}, "red at half over the grey");
+}
+
+TEST_P(SdlRendererTest, EachFrameStartsFromBlack) {
+  const auto two_frames = [&](const std::function<void()>& second) {
+    return render_design_shot(*renderer_, [&] {
+      renderer_->begin_frame(Align::bottom);
+      renderer_->draw_art("grey.svg", kGreyBox, Affine{}, 1);
+      renderer_->end_frame();
+      renderer_->begin_frame(Align::bottom);
+      second();
+      renderer_->end_frame();
+    });
+  };
+  const Raster partly =
+      two_frames([&] { renderer_->draw_art("margin.svg", kMarginBox, Affine{}, 1); });
+  ASSERT_NE(partly.surface, nullptr) << partly.error;
+  expect_near(pixel(partly.surface.get(), 25, 10), {255, 0, 0}, "what the frame drew");
+  expect_near(pixel(partly.surface.get(), 400, 400), {0, 0, 0}, "not the frame before");
+  const Raster empty = two_frames([] {});
+  ASSERT_NE(empty.surface, nullptr) << empty.error;
+  expect_near(pixel(empty.surface.get(), 400, 400), {0, 0, 0}, "a frame of nothing");
+}
+
+TEST_P(SdlRendererTest, ArtOffTheTargetOrTransparentIsNeitherReadNorDrawn) {
+  const LogCapture log;
+  const Raster frame = shot([](Renderer& r) {
+    r.draw_art("broken.svg", kFlagBox, Affine::place(-100, 512, 0, 1, 1), 1);
+    r.draw_art("broken.svg", kFlagBox, Affine::place(384, 1100, 45, 1, 1), 1);
+    r.draw_art("empty.svg", kMarginBox, Affine::place(384, 512, 0, 1, 1), 1);
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  expect_near(pixel(frame.surface.get(), 390, 520), {64, 64, 64}, "nothing drawn");
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  shot([](Renderer& r) { r.draw_art("broken.svg", kFlagBox, Affine::place(0, 512, 0, 1, 1), 1); });
+  EXPECT_EQ(log.lines().size(), 1u) << "read once a part of it is on the target";
+}
+
 TEST_P(SdlRendererTest, ShotIsWrittenAsPng) {
   const auto file = folder_.path() / "shot.png";
   const std::string error = write_design_shot(
@@ -188,10 +305,10 @@ TEST(ArtCache, RasterizesOncePerScale) {
   const auto video = SdlVideo::open(options, error);
   ASSERT_NE(video, nullptr) << error;
   ArtCache cache(video->renderer(), folder.path());
-  SDL_Texture* once = cache.get("flag.svg", kFlagBox, 1).texture;
+  SDL_Texture* once = cache.get("flag.svg", kFlagBox, 1)->texture.get();
   ASSERT_NE(once, nullptr);
-  EXPECT_EQ(cache.get("flag.svg", kFlagBox, 1).texture, once);
-  SDL_Texture* twice = cache.get("flag.svg", kFlagBox, 2).texture;
+  EXPECT_EQ(cache.get("flag.svg", kFlagBox, 1)->texture.get(), once);
+  SDL_Texture* twice = cache.get("flag.svg", kFlagBox, 2)->texture.get();
   int width = 0, height = 0;
   SDL_QueryTexture(twice, nullptr, nullptr, &width, &height);
   EXPECT_EQ(width, 80);
@@ -199,7 +316,7 @@ TEST(ArtCache, RasterizesOncePerScale) {
   EXPECT_EQ(cache.size(), 2u);
   cache.keep_only(2);
   EXPECT_EQ(cache.size(), 1u);
-  EXPECT_EQ(cache.get("flag.svg", kFlagBox, 2).texture, twice);
+  EXPECT_EQ(cache.get("flag.svg", kFlagBox, 2)->texture.get(), twice);
 }
 
 }  // namespace
