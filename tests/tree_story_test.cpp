@@ -89,7 +89,8 @@ TEST(TreeStory, EveryStepOfTheThreeCyclesEntersItsSceneAndMovesTheCounter) {
     fx.wait(400);
     EXPECT_EQ(fx.stage->main().current_scene(), s.scene) << "count " << s.count;
     EXPECT_EQ(fx.root.count_scossa, s.next) << "count " << s.count;
-    EXPECT_EQ(fx.events_since(mark, "save VariabileLivello").size(), s.store ? 1u : 0u) << "count " << s.count;
+    EXPECT_EQ(fx.events_since(mark, "save VariabileLivello").size(), s.store ? 1u : 0u)
+        << "count " << s.count;
     if (s.store) {
       EXPECT_EQ(stored(fx), *s.store) << "count " << s.count;
     }
@@ -114,14 +115,14 @@ TEST(TreeStory, LeavingTheTreeDropsAPendingChoice) {
   EXPECT_FALSE(stored(fx));
 }
 
-TEST(TreeStory, ACounterNoStepHoldsRearmsTheTree) {
+TEST(TreeStory, ACounterNoStepHoldsStartsTheStoryAgainWithTheFirstAnimal) {
   TreeFixture fx;
-  fx.root.count_scossa = 9;
+  fx.root.count_scossa = 60;  // a stored cycle start of 55 or more is kept as read
   three_taps(fx);
   fx.wait(400);
-  EXPECT_EQ(fx.stage->main().current_frame(), 1086);
-  EXPECT_EQ(fx.root.count_scossa, 9);
-  EXPECT_TRUE(fx.stage->has(Kind::press, kPressHandler));
+  EXPECT_EQ(fx.stage->main().current_scene(), "01_KOALA");
+  EXPECT_EQ(fx.root.count_scossa, 1);
+  EXPECT_EQ(stored(fx), 0);
 }
 
 }  // namespace

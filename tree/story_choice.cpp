@@ -32,9 +32,11 @@ void take_story_step(Stage& stage, bool write_store) {
   RootState& root = root_state(stage);
   const StoryStep* step = story_step(root.count_scossa);
   if (!step) {
-    stage.log("story: no step for count_scossa " + std::to_string(root.count_scossa));
-    stage.main().goto_and_play(kTreeScene, 1);
-    return;
+    // A counter that no step holds (a stored cycle start of 55 or more is kept as read) would
+    // stop the story for good: it starts again with the first animal, whose step stores 0.
+    stage.log("story: no step for count_scossa " + std::to_string(root.count_scossa) +
+              ", the story starts again");
+    step = &story_table().front();
   }
   if (write_store && step->store) {
     Store& store = stage.stores().open(kStoreLivello);
