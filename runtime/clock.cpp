@@ -40,7 +40,9 @@ void Timer::start() {
   if (running()) return;
   pending_ = clock_.after(delay_, owner_.lock(), [this] {
     pending_.reset();
-    if (fn_) fn_();
+    // The handler may replace itself or take this timer away: run a copy, touch nothing after.
+    auto fn = fn_;
+    if (fn) fn();
   });
 }
 

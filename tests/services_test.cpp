@@ -51,6 +51,18 @@ TEST_F(ServicesTest, TimersFireOnceAtTheirTimeInStartOrderAndRestartZeroes) {
   EXPECT_EQ(got.size(), 1u);
 }
 
+TEST_F(ServicesTest, ATimerHandlerMayDropItsTimer) {
+  auto timer = std::make_unique<Timer>(stage().clock(), nullptr, 100, nullptr);
+  timer->set_handler([&] {
+    timer.reset();           // the set-up of a scene drops the timers of the one before
+    got.push_back("fired");  // the handler still runs on after that
+  });
+  timer->start();
+  stage().advance_to(200);
+  EXPECT_EQ(got, (std::vector<std::string>{"fired"}));
+  EXPECT_EQ(timer, nullptr);
+}
+
 TEST_F(ServicesTest, DelayedCallsDieWithTheirOwnerAndCanBeCancelled) {
   stage().after(100, tree(), note("owned"));
   auto cancelled = stage().after(100, nullptr, note("cancelled"));
