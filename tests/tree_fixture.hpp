@@ -12,11 +12,9 @@
 
 #include "core/book.hpp"
 #include "core/root_state.hpp"
-#include "runtime/content_loader.hpp"
 #include "runtime/headless/headless_sound.hpp"
 #include "runtime/headless/headless_web.hpp"
 #include "runtime/headless/trace.hpp"
-#include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
 #include "stage_fixture.hpp"
 
@@ -24,12 +22,7 @@ namespace selvora::testing {
 
 struct TreeFixture {
   TreeFixture() {
-    install_book(behaviours);
-    auto errors = load_content(SELVORA_CONTENT_DIR, library);
-    Needs needs;
-    behaviours.declare(needs);
-    if (errors.empty()) errors = needs.unmet(library);
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours)) ADD_FAILURE() << e;
     stage = std::make_unique<Stage>(
         library, behaviours,
         Services{clock, sound, web, outside, stores, events, {}, nullptr, &root});
