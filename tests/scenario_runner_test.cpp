@@ -105,7 +105,8 @@ TEST_F(RunnerTest, ScriptsThatCannotRunExitTwoNamingTheLine) {
 
 TEST_F(RunnerTest, AFailedExpectExitsOneWithAFailLineAndStopsThere) {
   EXPECT_EQ(run("wait 100\nexpect field count_scossa 1\ntap bottone\n"), 1);
-  EXPECT_EQ(trace.str(), "0 scene 1 Copertina\n100 fail 2 expect field count_scossa 1: value is 0\n");
+  EXPECT_EQ(trace.str(),
+            "0 scene 1 Copertina\n100 fail 2 expect field count_scossa 1: value is 0\n");
 }
 
 TEST_F(RunnerTest, TapsSoundsStoresAndFieldsAppearInTheTrace) {

@@ -29,7 +29,8 @@ class Biquad {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-/// Runs `samples` through the filter, sweeping its cut-off exponentially when the filter asks for it.
+/// Runs `samples` through the filter, sweeping its cut-off exponentially when the filter asks for
+/// it.
 void apply_filter(const FilterSpec& shape, std::vector<double>& samples);
 
 }  // namespace selvora::synth
