@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/sdl/device_log.hpp"
@@ -38,6 +39,10 @@ void unpremultiply(cairo_surface_t* surface) {
   cairo_surface_mark_dirty(surface);
 }
 
+std::size_t texture_bytes(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
 // The texels of a raster that are not transparent: [x0, x1) x [y0, y1), empty when there are none.
 struct Texels {
   int x0, y0, x1, y1;
@@ -71,13 +76,14 @@ Texels visible_texels(cairo_surface_t* surface) {
 
 }  // namespace
 
-ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after)
+ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after, int recent)
     : sdl_(sdl),
       art_root_(std::move(art_root)),
       premultiplied_blend_(SDL_ComposeCustomBlendMode(
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
-      forget_after_(forget_after) {
+      forget_after_(forget_after),
+      recent_(recent) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0) {
     max_texture_width_ = info.max_texture_width;
@@ -123,6 +129,8 @@ bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art&
   // A texel of transparency around what is seen, where the raster has it.
   const int x0 = std::max(0, seen.x0 - 1), y0 = std::max(0, seen.y0 - 1);
   const int x1 = std::min(width, seen.x1 + 1), y1 = std::min(height, seen.y1 + 1);
+  // Room for it first, so that what goes makes room for it rather than standing beside it.
+  keep_to_budget(texture_bytes(x1 - x0, y1 - y0));
   // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
   TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        x1 - x0, y1 - y0));
@@ -147,6 +155,27 @@ bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art&
   art.height = y1 - y0;
   art.sampling = SDL_ScaleModeLinear;
   return true;
+}
+
+std::size_t ArtCache::held_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, art] : entries_) bytes += texture_bytes(art.width, art.height);
+  return bytes;
+}
+
+void ArtCache::keep_to_budget(std::size_t incoming) {
+  if (budget_ == 0) return;
+  std::size_t held = held_bytes() + incoming;
+  while (held > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.drawn_in + static_cast<std::uint64_t>(recent_) >= frame_) continue;
+      if (oldest == entries_.end() || it->second.drawn_in < oldest->second.drawn_in) oldest = it;
+    }
+    if (oldest == entries_.end()) return;  // all of it is on show, or was a moment ago
+    held -= texture_bytes(oldest->second.width, oldest->second.height);
+    entries_.erase(oldest);
+  }
 }
 
 void ArtCache::start_frame() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,8 +25,10 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 class ArtCache {
  public:
   /// Art paths are relative to `art_root` (content/art); `sdl` must outlive the cache. Art not
-  /// drawn in the last `forget_after` frames is forgotten (see start_frame).
-  ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750);
+  /// drawn in the last `forget_after` frames is forgotten (see start_frame), and so is art beyond
+  /// the budget (see set_budget) that was not drawn in the last `recent` frames.
+  ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750,
+           int recent = 120);
 
   /// A piece of art at one scale. The texture holds only the part of the raster that is not
   /// transparent, with a texel of transparency around it so that filtering fades out as it would
@@ -43,6 +46,12 @@ class ArtCache {
   /// The art `path` whose own box is `box`, at `scale` pixels per unit; nullptr when it cannot be
   /// drawn. Art that cannot be read is said once in the log and then drawn as nothing.
   Art* get(std::string_view path, const Rect& box, double scale);
+  /// The texture memory the cache keeps to: when new art takes it beyond, the art drawn longest
+  /// ago is forgotten first, as long as it was not drawn in the last `recent` frames (the art of
+  /// the scene on show is kept whatever it takes). 0: no budget.
+  void set_budget(std::size_t bytes) { budget_ = bytes; }
+  /// The texture memory held, in bytes.
+  std::size_t held_bytes() const;
   /// Forgets the art of every scale but `scale`.
   void keep_only(double scale);
   /// Forgets all art (the renderer lost its textures: it is made again as it is drawn).
@@ -72,6 +81,8 @@ class ArtCache {
     long long scale;
   };
   bool make(const std::string& path, const Rect& box, double scale, Art& art);
+  // Forgets art until `incoming` bytes more fit in the budget, or no more may go.
+  void keep_to_budget(std::size_t incoming);
   static long long scale_key(double scale);
 
   SDL_Renderer* sdl_;
@@ -81,6 +92,8 @@ class ArtCache {
   std::map<Key, Art, KeyOrder> entries_;
   std::uint64_t frame_ = 0;
   int forget_after_;
+  int recent_;
+  std::size_t budget_ = 0;
   std::set<std::string, std::less<>> failed_;
 };
 

@@ -11,6 +11,11 @@ namespace selvora::sdl {
 
 namespace {
 
+// The texture memory the art cache keeps to, in screens of the target's size: a scene's art
+// takes two or three (a background taller than the screen, the pieces on it), the rest is what
+// was drawn before.
+constexpr std::size_t kScreensOfArt = 4;
+
 using Quad = Point[4];
 
 void corners_of(const Rect& r, const Affine& m, Quad& q) {
@@ -60,6 +65,8 @@ void SdlRenderer::begin_frame(Align align) {
   if (design_to_pixels_.a != scale_) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again
+    cache_.set_budget(kScreensOfArt * static_cast<std::size_t>(width_) *
+                      static_cast<std::size_t>(height_) * 4);
   }
   cache_.start_frame();
   cleared_ = false;

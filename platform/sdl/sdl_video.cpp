@@ -24,6 +24,8 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
   if (video->video_initialized_) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    // SDL's 2D drawing never tests depth: no depth buffer the size of the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     video->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,32 @@ TEST(ArtCache, ForgetsArtNotDrawnForAWhileAndMakesItAgainWhenDrawn) {
   EXPECT_EQ(cache.size(), 1u);
   EXPECT_TRUE(drawable(cache.get("left.svg", kDotBox, 1)));
   EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(ArtCache, BeyondItsBudgetForgetsWhatWasDrawnLongestAgoButNotWhatIsOnShow) {
+  TempFolder folder;
+  for (const char* name : {"a.svg", "b.svg", "c.svg", "d.svg", "e.svg"}) {
+    folder.write(name, kDotSvg);
+  }
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  constexpr int kRecent = 4;
+  ArtCache cache(video->renderer(), folder.path(), 1000, kRecent);
+  cache.start_frame();
+  ASSERT_TRUE(drawable(cache.get("a.svg", kDotBox, 1)));
+  const std::size_t dot = cache.held_bytes();
+  ASSERT_GT(dot, 0u);
+  cache.set_budget(2 * dot);
+  for (int frame = 0; frame <= kRecent; ++frame) {
+    cache.start_frame();
+    cache.get("b.svg", kDotBox, 1);
+  }
+  cache.get("c.svg", kDotBox, 1);  // over the budget: a, not drawn lately, goes
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.held_bytes(), 2 * dot);
+  cache.start_frame();
+  for (const char* name : {"b.svg", "c.svg", "d.svg", "e.svg"}) cache.get(name, kDotBox, 1);
+  EXPECT_EQ(cache.size(), 4u) << "all of it drawn in this frame: kept beyond the budget";
 }
 
 TEST(ArtCache, HoldsOnlyWhatIsNotTransparentAndKnowsWhatIsOpaque) {
