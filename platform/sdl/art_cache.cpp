@@ -136,9 +136,10 @@ bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art&
                                        x1 - x0, y1 - y0));
   if (!texture) return fail(std::string("no texture: ") + SDL_GetError());
   const bool premultiplied = SDL_SetTextureBlendMode(texture.get(), premultiplied_blend_) == 0;
+  const SDL_BlendMode blend = premultiplied ? premultiplied_blend_ : SDL_BLENDMODE_BLEND;
   if (!premultiplied) {
     unpremultiply(pixels);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), blend);
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   if (SDL_UpdateTexture(texture.get(), nullptr, row_of(pixels, y0) + x0,
@@ -149,6 +150,7 @@ bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art&
   const double unit_x = box.w / width, unit_y = box.h / height;
   art.texture = std::move(texture);
   art.premultiplied = premultiplied;
+  art.blend = blend;
   art.opaque = seen.opaque;
   art.span = {box.x + x0 * unit_x, box.y + y0 * unit_y, (x1 - x0) * unit_x, (y1 - y0) * unit_y};
   art.width = x1 - x0;

@@ -49,11 +49,7 @@ bool on_target(const Quad& q, int width, int height) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root)
-    : sdl_(sdl),
-      premultiplied_blend_(SDL_ComposeCustomBlendMode(
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
-      cache_(sdl, std::move(art_root)) {}
+    : sdl_(sdl), cache_(sdl, std::move(art_root)) {}
 
 void SdlRenderer::begin_frame(Align align) {
   if (SDL_Texture* target = SDL_GetRenderTarget(sdl_)) {
@@ -110,10 +106,7 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
   if (!on_target(corners, width_, height_)) return;  // only its transparent part would be there
   set_sampling(*texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool solid = texture->opaque && level == 255;
-  const SDL_BlendMode blend = solid                    ? SDL_BLENDMODE_NONE
-                              : texture->premultiplied ? premultiplied_blend_
-                                                       : SDL_BLENDMODE_BLEND;
-  SDL_SetTextureBlendMode(texture->texture.get(), blend);
+  SDL_SetTextureBlendMode(texture->texture.get(), solid ? SDL_BLENDMODE_NONE : texture->blend);
   const Bounds b = bounds_of(corners);
   const bool upright = to_pixels.b == 0 && to_pixels.c == 0;
   clear_unless(solid && upright && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= width_ && b.y1 >= height_);

@@ -39,7 +39,6 @@ class SdlRenderer final : public Renderer {
   void set_sampling(ArtCache::Art& art, SDL_ScaleMode mode);
 
   SDL_Renderer* sdl_;
-  SDL_BlendMode premultiplied_blend_;
   ArtCache cache_;
   Affine design_to_pixels_;
   double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
