@@ -36,12 +36,12 @@ class ArtCache {
   struct Art {
     TexturePtr texture;  // null when the art is transparent all over
     bool premultiplied = true;
-    SDL_BlendMode blend =
-        SDL_BLENDMODE_BLEND;  // how it blends: premultiplied, or straight where SDL cannot
-    bool opaque = false;      // every texel fully opaque: at full alpha nothing shows through
-    Rect span;                // what the texture covers, in the units of the art's box
-    int width = 0;            // its texels across
-    int height = 0;           // and down
+    // How it blends: premultiplied, or straight alpha where the renderer cannot.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool opaque = false;  // every texel fully opaque: at full alpha nothing shows through
+    Rect span;            // what the texture covers, in the units of the art's box
+    int width = 0;        // its texels across
+    int height = 0;       // and down
     SDL_ScaleMode sampling = SDL_ScaleModeLinear;  // as last set on the texture
     std::uint64_t drawn_in = 0;                    // the last frame that drew it
   };
