@@ -16,6 +16,13 @@ std::string where(const Symbol& s) {
   return s.file + ": symbol " + s.name;
 }
 
+std::string place(int first, int last, const std::string& why) {
+  std::string out =
+      first == last ? "on frame " + std::to_string(first)
+                    : "on a frame from " + std::to_string(first) + " to " + std::to_string(last);
+  return why.empty() ? out : out + " (" + why + ")";
+}
+
 }  // namespace
 
 std::vector<std::string> Needs::unmet(const Library& library) const {
@@ -51,9 +58,13 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
           first = scene->first;
           last = scene->last;
         }
-        if (!s->label_frame(n.name, first, last))
+        const auto at = s->label_frame(n.name, first, last);
+        if (!at)
           out.insert(where(*s) + ": missing label \"" + n.name + "\"" +
                      (n.scene.empty() ? "" : " in scene \"" + n.scene + "\""));
+        else if (n.first && (*at < n.first || *at > n.last))
+          out.insert(where(*s) + ": label \"" + n.name + "\" must stand " +
+                     place(n.first, n.last, n.why) + ", not on frame " + std::to_string(*at));
         break;
       }
       case Kind::instance:

@@ -12,18 +12,33 @@ namespace selvora {
 /// content is reported on load instead of being met in play.
 class Needs {
  public:
-  void symbol(const std::string& cls) { add({Kind::symbol, cls, "", 0, ""}); }
+  void symbol(const std::string& cls) { add({.kind = Kind::symbol, .cls = cls}); }
   void scene(const std::string& name, int first_frame) {
-    add({Kind::scene, "main", name, first_frame, ""});
+    add({.kind = Kind::scene, .cls = "main", .name = name, .frame = first_frame});
   }
   void label(const std::string& cls, const std::string& label, const std::string& scene = "") {
-    add({Kind::label, cls, label, 0, scene});
+    add({.kind = Kind::label, .cls = cls, .name = label, .scene = scene});
   }
   void instance(const std::string& cls, const std::string& name) {
-    add({Kind::instance, cls, name, 0, ""});
+    add({.kind = Kind::instance, .cls = cls, .name = name});
   }
-  void frame(const std::string& cls, int frame) { add({Kind::frame, cls, "", frame, ""}); }
-  void sound(const std::string& asset) { add({Kind::sound, "", asset, 0, ""}); }
+  void frame(const std::string& cls, int frame) {
+    add({.kind = Kind::frame, .cls = cls, .frame = frame});
+  }
+  /// `label` of `cls` (of `scene`, on the main timeline) stands on a frame from `first` to
+  /// `last`, because the scripts that play from it count on the frames that follow it there;
+  /// `why` says which script, in the message when it does not.
+  void label_within(const std::string& cls, const std::string& label, int first, int last,
+                    const std::string& scene = "", const std::string& why = "") {
+    add({.kind = Kind::label,
+         .cls = cls,
+         .name = label,
+         .scene = scene,
+         .first = first,
+         .last = last,
+         .why = why});
+  }
+  void sound(const std::string& asset) { add({.kind = Kind::sound, .name = asset}); }
   /// A check of content the book reads itself (a settings file): one message per fault.
   using Check = std::function<std::vector<std::string>(const Library&)>;
   void check(Check fn) { checks_.push_back(std::move(fn)); }
@@ -34,11 +49,14 @@ class Needs {
  private:
   enum class Kind { symbol, scene, label, instance, frame, sound };
   struct Need {
-    Kind kind;
-    std::string cls;
-    std::string name;
+    Kind kind = Kind::symbol;
+    std::string cls = {};
+    std::string name = {};
     int frame = 0;
-    std::string scene;
+    std::string scene = {};
+    int first = 0;  ///< where a label must stand, from `first` to `last`; 0: anywhere
+    int last = 0;
+    std::string why = {};
   };
   void add(Need need) { needs_.push_back(std::move(need)); }
   std::vector<Need> needs_;

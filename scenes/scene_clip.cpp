@@ -6,11 +6,39 @@
 
 namespace selvora {
 
-void SceneClip::declare(Needs& needs, const std::string& cls, int exit, bool has_crown) {
-  needs.frame(cls, exit);
+SceneNeeds::SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown)
+    : needs_(needs), cls_(std::move(cls)) {
+  needs_.frame(cls_, exit);
   if (!has_crown) return;
-  needs.instance(cls, kCrownStandby);
-  needs.label(kCrownStandbyClass, kCrownShakeEnd);
+  needs_.instance(cls_, kCrownStandby);
+  needs_.label(kCrownStandbyClass, kCrownShakeEnd);
+}
+
+SceneNeeds& SceneNeeds::instance(const std::string& name) {
+  needs_.instance(cls_, name);
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::run(const std::string& label, int resting, int reaches) {
+  needs_.label_within(cls_, label, resting + 1, reaches, "",
+                      "the run from frame " + std::to_string(resting) + " that must reach frame " +
+                          std::to_string(reaches));
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::label_on(const std::string& label, int frame, const std::string& role) {
+  needs_.label_within(cls_, label, frame, frame, "", "the " + role);
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::frame(int frame) {
+  needs_.frame(cls_, frame);
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::sound(const std::string& asset) {
+  needs_.sound(asset);
+  return *this;
 }
 
 Stage& SceneClip::stage() const {

@@ -27,15 +27,39 @@ struct CrownPair {
   std::function<void()> also = {};  ///< other children's reaction to the same touch
 };
 
+/// What a scene clip's scripts count on in its content, declared once per clip class so that
+/// the content check names a scene whose frames, labels and instances do not fit each other.
+class SceneNeeds {
+ public:
+  /// The clip class `cls` with its exit frame `exit` and, unless `has_crown` is false, the
+  /// crown standby.
+  SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown = true);
+
+  /// A child that the scripts name: a pose clip, a prop.
+  SceneNeeds& instance(const std::string& name);
+  /// A run that a handler plays from `label` while the clip rests on frame `resting`: the label
+  /// stands after that frame and no later than `reaches`, the frame whose script the run must
+  /// reach (the next resting frame, the disarming frame it passes, or the frame that ends it).
+  SceneNeeds& run(const std::string& label, int resting, int reaches);
+  /// A label that a script moves to, expecting the script of `frame` (a `role` such as "resting
+  /// frame") to run there.
+  SceneNeeds& label_on(const std::string& label, int frame, const std::string& role);
+  /// A frame that a script stands on.
+  SceneNeeds& frame(int frame);
+  /// A sound that a script plays.
+  SceneNeeds& sound(const std::string& asset);
+
+ private:
+  Needs& needs_;
+  std::string cls_;
+};
+
 /// What every animal scene clip shares: resting frames, touch handlers on pose clips, the
 /// crown standby loop, disarming, sounds on frames and the exit frame. An animal's clip class
 /// derives from it and states only its own frames, targets, counters and sounds.
 class SceneClip : public Behaviour {
  public:
   explicit SceneClip(Clip& self) : Behaviour(self) {}
-
-  /// What the conventions name in a scene clip of class `cls` with its exit frame `exit`.
-  static void declare(Needs& needs, const std::string& cls, int exit, bool has_crown = true);
 
  protected:
   Stage& stage() const;

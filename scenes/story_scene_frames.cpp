@@ -117,6 +117,7 @@ void StorySceneFrames::declare(Needs& needs) {
     if (!row.clip_built) continue;
     needs.symbol(row.clip_class);
     needs.instance("main", row.clip);
+    needs.frame(row.clip_class, row.end_frame);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "runtime/needs.hpp"
 #include "tree/home_buttons.hpp"
-#include "tree/label_place.hpp"
 #include "tree/story_choice.hpp"
 #include "tree/tree_scene.hpp"
 
@@ -97,9 +96,9 @@ void AutomaticScene::declare(Needs& n) {
   n.scene(kScene, kShakeRunFrame);
   // The tree hands over through the runs' labels, each on its run's first scripted frame; the
   // shake run's repeated stretch starts after that frame and no later than the one counting it.
-  need_label_within(n, kScene, "start_loop_selvora", kShakeRunFrame, kShakeRunFrame);
-  need_label_within(n, kScene, "start_loop_selvora_dx", kShakeRunFrame + 1, kLoopPassFrame);
-  need_label_within(n, kScene, "albero_selvora_vento", kWindRunFrame, kWindRunFrame);
+  n.label_within("main", "start_loop_selvora", kShakeRunFrame, kShakeRunFrame, kScene);
+  n.label_within("main", "start_loop_selvora_dx", kShakeRunFrame + 1, kLoopPassFrame, kScene);
+  n.label_within("main", "albero_selvora_vento", kWindRunFrame, kWindRunFrame, kScene);
   for (const char* name : {"albero_c", "foglieSx", "foglieDx", "torna_home2", "torna_home_iphone2"})
     n.instance("main", name);
 }

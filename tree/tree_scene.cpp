@@ -6,7 +6,6 @@
 #include "runtime/needs.hpp"
 #include "scenes/focus_pairs.hpp"
 #include "tree/home_buttons.hpp"
-#include "tree/label_place.hpp"
 
 namespace selvora {
 
@@ -138,7 +137,7 @@ std::shared_ptr<Clip> TreeScene::owner() const {
 void TreeScene::declare(Needs& n) {
   n.scene(kTreeScene, kTreeFirstFrame);
   // The story choice plays from it into frame 5, which sets the tree up again.
-  need_label_within(n, kTreeScene, "restart_scuoti", kTreeFirstFrame, kTreeFirstFrame + 4);
+  n.label_within("main", "restart_scuoti", kTreeFirstFrame, kTreeFirstFrame + 4, kTreeScene);
   for (const char* name : {"albero_c", "foglieSx", "foglieDx", "torna_home", "torna_home_iphone"})
     n.instance("main", name);
   for (int i = 1; i <= LeafPool::kLeaves; ++i)

@@ -50,10 +50,11 @@ KoalaScene::KoalaScene(Clip& self) : SceneClip(self) {
 }
 
 void KoalaScene::declare(Needs& needs) {
-  SceneClip::declare(needs, kKoala1, kKoala1Exit);
+  SceneNeeds scene(needs, kKoala1, kKoala1Exit);
   for (const KoalaStage& s : kStages) {
-    needs.instance(kKoala1, s.pose);
-    needs.label(kKoala1, s.run);
+    const bool last = &s == &std::end(kStages)[-1];
+    const int reaches = last ? kKoala1Disarming : (&s)[1].resting_frame;
+    scene.instance(s.pose).run(s.run, s.resting_frame, reaches);
   }
 }
 
@@ -73,9 +74,9 @@ void KoalaSecondScene::KOALAbis_uscita() {
 }
 
 void KoalaSecondScene::declare(Needs& needs) {
-  SceneClip::declare(needs, kKoala2, kKoala2Exit);
-  needs.instance(kKoala2, kSeated);
-  needs.label(kKoala2, "koalabis_uscita");
+  SceneNeeds(needs, kKoala2, kKoala2Exit)
+      .instance(kSeated)
+      .run("koalabis_uscita", kKoala2Resting, kKoala2Disarming);
 }
 
 KoalaBisScene::KoalaBisScene(Clip& self) : SceneClip(self) {
@@ -91,9 +92,9 @@ KoalaBisScene::KoalaBisScene(Clip& self) : SceneClip(self) {
 }
 
 void KoalaBisScene::declare(Needs& needs) {
-  SceneClip::declare(needs, kKoalaBis, kKoalaBisExit);
-  needs.instance(kKoalaBis, kSeated);
-  needs.label(kKoalaBis, "koala_uscita");
+  SceneNeeds(needs, kKoalaBis, kKoalaBisExit)
+      .instance(kSeated)
+      .run("koala_uscita", kKoalaBisResting, kKoalaBisDisarming);
 }
 
 }  // namespace selvora
