@@ -2,14 +2,9 @@
 
 #include "core/addresses.hpp"
 #include "core/stores.hpp"
+#include "runtime/geometry.hpp"
 
 namespace selvora {
-
-namespace {
-
-constexpr double kDesignWidth = 768;
-
-}  // namespace
 
 Startup::Startup(MainTimeline& m) : m_(m) {
   std::vector<std::string> errors;

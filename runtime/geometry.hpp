@@ -4,6 +4,9 @@
 
 namespace selvora {
 
+/// The portrait design area in which all content is laid out, in its own units.
+inline constexpr double kDesignWidth = 768, kDesignHeight = 1024;
+
 struct Point {
   double x = 0, y = 0;
 };

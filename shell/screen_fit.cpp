@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/geometry.hpp"
+
 namespace selvora {
 
 namespace {
 
-constexpr double kDesignWidth = 768;
-constexpr double kDesignHeight = 1024;
 constexpr double kPhoneBelowInches = 6;
 constexpr double kPhoneMargin = 50;
 constexpr double kTabletDpi = 132;

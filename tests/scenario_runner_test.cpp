@@ -109,6 +109,13 @@ TEST_F(RunnerTest, AFailedExpectExitsOneWithAFailLineAndStopsThere) {
             "0 scene 1 Copertina\n100 fail 2 expect field count_scossa 1: value is 0\n");
 }
 
+TEST_F(RunnerTest, AWholePoseIsLargeEnoughForAFinger) {
+  EXPECT_EQ(run("expect whole bottone\n"), 1);
+  EXPECT_NE(trace.str().find("expect whole bottone: box 300 500 100 100 is too small"),
+            std::string::npos)
+      << trace.str();
+}
+
 TEST_F(RunnerTest, TapsSoundsStoresAndFieldsAppearInTheTrace) {
   const char* script =
       "set store VariabileLivello VarLivello 7   # already on the device\n"

@@ -5,10 +5,6 @@
 
 namespace selvora::sdl {
 
-/// The design area every scene is laid out in, in design units.
-constexpr double kDesignWidth = 768;
-constexpr double kDesignHeight = 1024;
-
 /// Design units to the pixels of a `width` x `height` screen: one uniform scale that shows the
 /// whole design area, centred across, its bottom (or top) edge on the screen's. Nothing is clipped:
 /// the bands beside the design area show what the content has out there.

@@ -51,6 +51,7 @@ const std::map<std::string, int>& verbs() {
       {"expect store", 3},
       {"expect visible", 1},
       {"expect hidden", 1},
+      {"expect whole", 1},
       {"expect sound", 1},
       {"expect silent", 1},
   };

@@ -83,6 +83,25 @@ void go_to_scene(Stage& s, const std::string& rest) {
   s.main().goto_and_play(rest.substr(0, sp), static_cast<int>(frame));
 }
 
+// A pose a child can find and touch: shown opaque, wholly inside the design area, and at least
+// 120 units across (60 on its shorter side).
+std::string whole(const Stage& s, const std::string& name) {
+  const Clip* clip = s.find(name);
+  if (!clip) return "not visible";
+  double alpha = 1;
+  for (const Clip* c = clip; c; c = c->parent()) alpha *= c->alpha();
+  if (alpha < 0.9) return "drawn at alpha " + std::to_string(alpha);
+  const Rect b = s.bounds(*clip);
+  auto box = [&] {
+    return "box " + std::to_string(int(b.x)) + " " + std::to_string(int(b.y)) + " " +
+           std::to_string(int(b.w)) + " " + std::to_string(int(b.h));
+  };
+  if (b.x < 0 || b.y < 0 || b.x + b.w > kDesignWidth || b.y + b.h > kDesignHeight)
+    return box() + " reaches out of the design area";
+  if (std::max(b.w, b.h) < 120 || std::min(b.w, b.h) < 60) return box() + " is too small";
+  return "";
+}
+
 // What is wrong with the stage for expectation `c`, or "" when it holds.
 std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
   const auto& v = c.verb;
@@ -109,6 +128,7 @@ std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
   }
   if (v == "expect visible") return s.find(c.args[0]) ? "" : "not visible";
   if (v == "expect hidden") return s.find(c.args[0]) ? "visible" : "";
+  if (v == "expect whole") return whole(s, c.args[0]);
   if (v == "expect sound" || v == "expect silent") {
     if (!hooks.sounding) throw ScriptFailure{2, v + ": this run hears no sound"};
     const bool sounding = hooks.sounding(c.args[0]);
