@@ -14,6 +14,8 @@ void install_book(Behaviours& behaviours) {
   install_tree(book);
   install_story_scenes(book);
   install_koala(book);
+  install_elephant(book);
+  install_mouse(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

@@ -34,6 +34,8 @@ void install_back_home(BookParts& book);       // shell/
 void install_tree(BookParts& book);            // tree/
 void install_story_scenes(BookParts& book);    // scenes/
 void install_koala(BookParts& book);           // scenes/koala/
+void install_elephant(BookParts& book);        // scenes/elephant/
+void install_mouse(BookParts& book);           // scenes/mouse/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);

@@ -20,7 +20,7 @@ constexpr Departures rests_on_1{.rests_on_frame_1 = true};
 // clang-format off
 constexpr StoryScene kScenes[] = {
   // scene                   clip     clip class              first  end  focus pair             by  clip       departures
-  {"ELEFANTE",               "s1e",   "mc_elefante_se_337",    1397, 330, "ANIMALE_SC_elefante", N, not_built, elephant},
+  {"ELEFANTE",               "s1e",   "mc_elefante_se_337",    1397, 330, "ANIMALE_SC_elefante", N, built,     elephant},
   {"01_KOALA",               "s1",    "mc_s1_koala_363",       1738, 240, "ANIMALE_SC1",         N, built,     none},
   {"01b_KOALA_2",            "s1b",   "mc_koala2_s1b_373",     2049,  85, "ANIMALE_SC1b",        N, built,     none},
   {"06_RICCIO",              "s6",    "mc_riccio_s6_375",      2360, 170, "ANIMALE_SC06",        N, not_built, none},
@@ -45,7 +45,7 @@ constexpr StoryScene kScenes[] = {
   {"05_ALCE",                "s5",    "mc_alce_s5_563",        9483, 240, "ANIMALE_SC5",         N, not_built, none},
   {"09_GIRAFFA",             "s9",    "mc_giraffa_s9_574",     9794, 190, "ANIMALE_SC9",         L, not_built, none},
   {"10_CIVETTE",             "s10",   "mc_civette_s10_598",   10105, 250, "ANIMALE_SC10",        L, not_built, none},
-  {"TOPO",                   "s999",  "mc_topo_s999_607",     10416, 230, "ANIMALE_SC_topo",     L, not_built, none},
+  {"TOPO",                   "s999",  "mc_topo_s999_607",     10416, 230, "ANIMALE_SC_topo",     L, built,     none},
   {"finale_SCOIATTOLO",      "sf1",   "mc_finale_sf1_608",    10727,   1, "",                    N, not_built, none},
   {"finale_SCOIATTOLO_v2",   "sf2",   "mc_finale_sf2_645",    11230,   1, "",                    N, not_built, none},
   {"finale_SCOIATTOLO_v3",   "sf3",   "mc_finale_sf3_647",    11541,   1, "",                    N, not_built, none},

@@ -1,0 +1,68 @@
+#include "scenes/mouse/mouse_props.hpp"
+
+#include "runtime/clip.hpp"
+#include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora {
+
+namespace {
+
+struct ChestnutClip {
+  const char* cls;
+  int squash;
+  int back_to_rest;
+};
+
+constexpr ChestnutClip kChestnuts[] = {
+    {"castagna1_300", 16, 20},
+    {"castagna_294", 14, 18},
+    {"castagna3_302", 13, 19},
+};
+constexpr int kSwish = 2;
+
+// Played from its rest, a chestnut jumps with a swish, lands with a squash and rests again.
+class Chestnut : public Behaviour {
+ public:
+  Chestnut(Clip& self, const ChestnutClip& c) : Behaviour(self) {
+    on_frame(1, [this] { this->self().stop(); });
+    on_frame(kSwish, [this] { sound("castagna_swish_3"); });
+    on_frame(c.squash, [this] { sound("castagna_squash"); });
+    on_frame(c.back_to_rest, [this] { this->self().goto_and_stop(1); });
+  }
+
+ private:
+  void sound(const char* asset) { self().stage().sound().play(asset, 0, 0); }
+};
+
+constexpr const char* kHeadClass = "topo_testa_fermo_296";
+constexpr const char* kElephantsMouseClass = "topo_fermo4_297";
+
+// The mouse's head, and the mouse by the elephant, rest looking ahead; their look up at a
+// chestnut plays to their last frame, which wraps to the rest.
+class RestsUntilPlayed : public Behaviour {
+ public:
+  explicit RestsUntilPlayed(Clip& self) : Behaviour(self) {
+    on_frame(1, [this] { this->self().stop(); });
+  }
+};
+
+}  // namespace
+
+void install_mouse_props(Behaviours& behaviours) {
+  for (const ChestnutClip& c : kChestnuts)
+    behaviours.add(
+        c.cls, [&c](Clip& clip) { return std::make_unique<Chestnut>(clip, c); },
+        [&c](Needs& n) {
+          n.frame(c.cls, c.back_to_rest);
+          n.sound("castagna_swish_3");
+          n.sound("castagna_squash");
+        });
+  behaviours.add<RestsUntilPlayed>(kHeadClass, [](Needs& n) {
+    n.label(kHeadClass, "topo_guarda_su");
+    n.label(kHeadClass, "suono_topo_testa");
+  });
+  behaviours.add<RestsUntilPlayed>(kElephantsMouseClass);
+}
+
+}  // namespace selvora
