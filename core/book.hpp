@@ -36,6 +36,7 @@ void install_story_scenes(BookParts& book);    // scenes/
 void install_koala(BookParts& book);           // scenes/koala/
 void install_elephant(BookParts& book);        // scenes/elephant/
 void install_mouse(BookParts& book);           // scenes/mouse/
+void install_ant(BookParts& book);             // scenes/ant/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);
