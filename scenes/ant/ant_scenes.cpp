@@ -29,7 +29,7 @@ struct AntStage {
 };
 
 // The three stages; the third reaction runs on past the disarming frame to the exit.
-constexpr AntStage kStages[] = {
+constexpr AntStage kStages[kAntStages] = {
     {16, 38, "FORMICA_Tap1"},
     {68, 82, "FORMICA_Tap2"},
     {132, 163, "FORMICA_Tap3"},
@@ -52,7 +52,7 @@ AntScene::AntScene(Clip& self, const AntVariant& variant)
       variant_(variant),
       crown_{variant.crown_handler, variant.crown_check, Kind::click} {
   for (int frame : kOpeningFrames) opening_frame(frame);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kAntStages; ++i) {
     resting_frame(kStages[i].resting_frame, [this, i] { arm_stage(i); });
     sound_on_frame(kStages[i].sound_frame, kStages[i].sound);
   }
@@ -71,21 +71,21 @@ void AntScene::opening_frame(int frame) {
 
 // Each resting frame hands the ant's touch on to its own stage, so that a touch never plays an
 // earlier reaction.
-void AntScene::arm_stage(int stage) {
-  if (stage == 0) {
-    this->stage().set_frame_rate(kAntFrameRate);
+void AntScene::arm_stage(int index) {
+  if (index == 0) {
+    stage().set_frame_rate(kAntFrameRate);
     arm_crown(crown_);
   } else {
-    detach(kButton, Kind::touch_begin, variant_.stage_handlers[stage - 1]);
+    detach(kButton, Kind::touch_begin, variant_.stage_handlers[index - 1]);
   }
-  attach(kButton, Kind::touch_begin, variant_.stage_handlers[stage],
-         play_from(variant_.stage_labels[stage]));
+  attach(kButton, Kind::touch_begin, variant_.stage_handlers[index],
+         play_from(variant_.stage_labels[index]));
 }
 
 void AntScene::declare(Needs& needs, const AntVariant& variant) {
   SceneNeeds scene(needs, variant.clip_class, kExit);
   scene.instance(kButton).instance(kAnt).frame(kDisarming).sound(kClimbDownSound);
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < kAntStages; ++i)
     scene.frame(kStages[i].resting_frame)
         .run(variant.stage_labels[i], kStages[i].resting_frame, kStages[i].sound_frame)
         .sound(kStages[i].sound);

@@ -8,14 +8,17 @@ namespace selvora {
 
 class Needs;
 
+/// Each ant scene waits for three touches, one per stage.
+inline constexpr int kAntStages = 3;
+
 /// What sets one ant scene apart from the other two: when its opening sets the frame rate and
 /// plays the climb down, and the names of its stage labels and handlers.
 struct AntVariant {
   const char* clip_class;
   int rate_frame;   ///< the opening frame that sets 35 frames per second
   int climb_frame;  ///< the opening frame that plays the climb-down sound
-  const char* stage_labels[3];
-  const char* stage_handlers[3];
+  const char* stage_labels[kAntStages];
+  const char* stage_handlers[kAntStages];
   const char* crown_handler;
   const char* crown_check;
 };
@@ -30,7 +33,7 @@ class AntScene : public SceneClip {
 
  private:
   void opening_frame(int frame);
-  void arm_stage(int stage);
+  void arm_stage(int index);
 
   const AntVariant& variant_;
   CrownPair crown_;
