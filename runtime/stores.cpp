@@ -1,9 +1,12 @@
 #include "runtime/stores.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "runtime/event_sink.hpp"
@@ -31,8 +34,95 @@ std::string short_text(double v) {
   return out.str();
 }
 
+// A store holds a few numbers: a file far larger than that is not one of ours.
+constexpr off_t kMostBytes = 64 * 1024;
+
 bool valid_key(const std::string& key) {
   return !key.empty() && key.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+enum class Read { absent, read, refused };
+
+// Reads the store file without blocking on a FIFO or a device, and only a regular file of a
+// sane size.
+Read read_file(const std::string& path, std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? Read::absent : Read::refused;
+  struct stat st {};
+  Read result = Read::refused;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostBytes) {
+    text.resize(static_cast<size_t>(st.st_size) + 1);
+    const ssize_t n = ::read(fd, text.data(), text.size());
+    if (n >= 0 && n <= st.st_size) {
+      text.resize(static_cast<size_t>(n));
+      result = Read::read;
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+// The values of a store file's text, or nullopt when it is damaged or not ours. Lines may end
+// in CRLF, as after a copy through another system.
+std::optional<std::map<std::string, double>> parse(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  auto next = [&] {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  };
+  std::map<std::string, double> values;
+  if (!next() || line != kHeader) return std::nullopt;
+  while (next()) {
+    std::istringstream fields(line);
+    std::string key, rest;
+    double value = 0;
+    if (!(fields >> key >> value) || (fields >> rest)) return std::nullopt;
+    if (key != "end") {
+      values[key] = value;
+      continue;
+    }
+    if (value != double(values.size()) || next()) return std::nullopt;
+    return values;
+  }
+  return std::nullopt;
+}
+
+// Writes `text` to a fresh temporary file made beside `path` (never through a link or over a
+// file someone else put there), flushes it to the device and renames it over `path`, then
+// syncs the folder so that the new name survives a power cut.
+bool write_atomically(const std::string& path, const std::string& text) {
+  const std::string tmp = path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0)  // left by a crash, or planted
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  const std::string dir = fs::path(path).parent_path().string();
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+// Moves a damaged store file aside under a name of its own, never over another file.
+std::string keep_aside(const std::string& path) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = path + ".damaged-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
+    if (errno != EEXIST) break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -43,32 +133,17 @@ Store::Store(std::string name, std::string path, EventSink& events)
 }
 
 void Store::read() {
-  std::ifstream in(path_);
-  if (!in) return;  // never written: empty
-  std::string line;
-  std::map<std::string, double> values;
-  bool ended = false;
-  bool ok = std::getline(in, line) && line == kHeader;
-  while (ok && !ended && std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string key;
-    double value = 0;
-    std::string rest;
-    if (!(fields >> key >> value) || (fields >> rest)) {
-      ok = false;
-    } else if (key == "end") {
-      ended = value == double(values.size());
-      ok = ended;
-    } else {
-      values[key] = value;
+  std::string text;
+  const Read r = read_file(path_, text);
+  if (r == Read::absent) return;  // never written: empty
+  if (r == Read::read)
+    if (auto values = parse(text)) {
+      values_ = std::move(*values);
+      return;
     }
-  }
-  if (ok && ended && !(std::getline(in, line) && !line.empty())) {
-    values_ = std::move(values);
-    return;
-  }
   events_.log("store " + name_ + ": " + path_ + " is damaged or not ours; read as empty");
-  dirty_ = true;  // replaced by an empty store when the app ends, unless saved before
+  damaged_ = true;
+  dirty_ = true;  // a fresh store is written when the app ends, unless saved before
 }
 
 std::optional<double> Store::get(const std::string& key) const {
@@ -96,18 +171,16 @@ void Store::save() {
   }
   text += "end " + std::to_string(values_.size()) + "\n";
 
-  const std::string tmp = path_ + ".tmp";
-  bool ok = false;
-  if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
-    ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+  if (damaged_) {
+    const std::string aside = keep_aside(path_);
+    if (aside.empty()) {
+      events_.log("store " + name_ + ": could not keep " + path_ + " aside; not written");
+      return;
+    }
+    events_.log("store " + name_ + ": the damaged file is kept as " + aside);
+    damaged_ = false;
   }
-  std::error_code ec;
-  if (ok) fs::rename(tmp, path_, ec);
-  if (!ok || ec) {
-    fs::remove(tmp, ec);
+  if (!write_atomically(path_, text)) {
     events_.log("store " + name_ + ": could not write " + path_);
     return;
   }

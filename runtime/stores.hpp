@@ -20,6 +20,7 @@ class Store {
   /// Makes the key absent.
   void remove(const std::string& key);
   /// Writes the store to the device now, atomically: the old or the new file, never a broken one.
+  /// A file that could not be read is first kept aside, renamed, so that nothing it held is lost.
   void save();
   bool dirty() const { return dirty_; }
 
@@ -29,6 +30,7 @@ class Store {
   EventSink& events_;
   std::map<std::string, double> values_;
   bool dirty_ = false;
+  bool damaged_ = false;  ///< the file on the device could not be read: keep it aside on save
 };
 
 /// The stores of the app, one file each in the data folder.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "runtime/headless/trace.hpp"
 #include "runtime/stores.hpp"
@@ -43,7 +46,7 @@ TEST_F(StoresTest, SavedValuesSurviveALaunchAndUnsavedOnesReachTheDeviceAtTheEnd
   EXPECT_FALSE(std::filesystem::exists(file("VariabileLivello") + ".tmp"));
 }
 
-TEST_F(StoresTest, DamagedOrForeignFilesReadAsEmptyAndAreReplacedWhole) {
+TEST_F(StoresTest, DamagedOrForeignFilesReadAsEmptyAreKeptAsideBeforeAFreshOneIsWritten) {
   const std::string cases[] = {
       "",                                         // empty
       "selvora-store 1\nVarLivello 18\n",         // truncated before its end line
@@ -63,7 +66,68 @@ TEST_F(StoresTest, DamagedOrForeignFilesReadAsEmptyAndAreReplacedWhole) {
     s.save();
     Stores again(dir.path, events);
     EXPECT_EQ(again.open("VariabileLivello").get("VarLivello"), 36) << text;
+    std::ifstream aside(file("VariabileLivello") + ".damaged-1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+    std::filesystem::remove(file("VariabileLivello") + ".damaged-1");
   }
+}
+
+TEST_F(StoresTest, CrlfLineEndingsReadAsTheSameStore) {
+  std::ofstream(file("VariabileLivello"), std::ios::binary)
+      << "selvora-store 1\r\nVarLivello 18\r\nend 1\r\n";
+  Stores stores(dir.path, events);
+  EXPECT_EQ(stores.open("VariabileLivello").get("VarLivello"), 18);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(StoresTest, WhatIsNotARegularStoreFileIsNeitherWaitedOnNorLostNorWrittenThrough) {
+  namespace fs = std::filesystem;
+  const std::string path = file("VariabileLivello");
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a FIFO, which would block a plain open",
+       [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      {"a folder", [&] { fs::create_directory(path); }},
+      {"a well-formed store of 100 kB, far beyond any of ours",
+       [&] {
+         std::ofstream big(path);
+         big << "selvora-store 1\n";
+         for (int i = 0; i < 10000; ++i) big << "Key" << i << " 1\n";
+         big << "end 10000\n";
+       }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir.path);
+    fs::create_directories(dir.path);
+    c.plant();
+    Stores stores(dir.path, events);
+    Store& s = stores.open("VariabileLivello");
+    EXPECT_EQ(s.get("VarLivello"), std::nullopt) << c.what;
+    s.set("VarLivello", 18);
+    s.save();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged-1"))) << c.what;
+    Stores again(dir.path, events);
+    EXPECT_EQ(again.open("VariabileLivello").get("VarLivello"), 18) << c.what;
+  }
+}
+
+TEST_F(StoresTest, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  const std::string victim = dir.path + "/victim";
+  std::ofstream(victim) << "precious\n";
+  std::filesystem::create_symlink(victim, file("VariabileLivello") + ".tmp");
+  Stores stores(dir.path, events);
+  Store& s = stores.open("VariabileLivello");
+  s.set("VarLivello", 36);
+  s.save();
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious\n");
+  Stores again(dir.path, events);
+  EXPECT_EQ(again.open("VariabileLivello").get("VarLivello"), 36);
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::symlink_status(file("VariabileLivello") + ".tmp")));
 }
 
 }  // namespace
