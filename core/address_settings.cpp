@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/json_depth.hpp"
+
 namespace selvora {
 
 namespace {
@@ -96,9 +98,11 @@ std::optional<AddressSettings> parse_address_settings(const std::string& text,
                                                       std::vector<std::string>& errors) {
   const size_t before = errors.size();
   Checker c{errors};
-  const json j = json::parse(text, nullptr, false);
+  const json j =
+      nests_deeper_than(text) ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
   if (j.is_discarded()) {
-    c.fail("top level", "malformed JSON");
+    c.fail("top level",
+           "malformed JSON, or nested deeper than " + std::to_string(kMostJsonDepth) + " levels");
     return std::nullopt;
   }
   if (!j.is_object()) {

@@ -1,12 +1,16 @@
 #include "runtime/content_loader.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
+#include <string_view>
+
+#include "runtime/json_depth.hpp"
 
 namespace selvora {
 
@@ -167,16 +171,43 @@ std::string read_file(const fs::path& path, bool& ok) {
   return ss.str();
 }
 
-// The viewBox of an SVG file's root element.
+// A number of a viewBox, or nullopt when `text` is not one (or not a finite one).
+std::optional<double> box_number(std::string_view text) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    return std::nullopt;
+  return v;
+}
+
+// The viewBox of an SVG file's root element: four finite numbers, a positive width and height.
 std::optional<Rect> svg_box(const std::string& text) {
-  static const std::regex box(R"(viewBox\s*=\s*["']\s*([-\d.eE+]+)[\s,]+([-\d.eE+]+)[\s,]+)"
-                              R"(([-\d.eE+]+)[\s,]+([-\d.eE+]+)\s*["'])");
-  std::smatch m;
   const auto root = text.find("<svg");
   if (root == std::string::npos) return std::nullopt;
-  const std::string head = text.substr(root, text.find('>', root) - root);
-  if (!std::regex_search(head, m, box)) return std::nullopt;
-  return Rect{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+  const std::string_view head(text.data() + root,
+                              std::min(text.find('>', root), text.size()) - root);
+  auto at = head.find("viewBox");
+  if (at == std::string_view::npos) return std::nullopt;
+  at = head.find_first_not_of(" \t\r\n", at + 7);
+  if (at == std::string_view::npos || head[at] != '=') return std::nullopt;
+  at = head.find_first_not_of(" \t\r\n", at + 1);
+  if (at == std::string_view::npos || (head[at] != '"' && head[at] != '\'')) return std::nullopt;
+  const auto close = head.find(head[at], at + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view value = head.substr(at + 1, close - at - 1);
+  double n[4];
+  size_t count = 0, pos = 0;
+  while (count <= 4) {
+    pos = value.find_first_not_of(" \t\r\n,", pos);
+    if (pos == std::string_view::npos) break;
+    const auto end = std::min(value.find_first_of(" \t\r\n,", pos), value.size());
+    const auto v = count < 4 ? box_number(value.substr(pos, end - pos)) : std::nullopt;
+    if (!v) return std::nullopt;
+    n[count++] = *v;
+    pos = end;
+  }
+  if (count != 4 || !(n[2] > 0) || !(n[3] > 0)) return std::nullopt;
+  return Rect{n[0], n[1], n[2], n[3]};
 }
 
 void load_art(const std::string& dir, Library& lib, std::vector<std::string>& errors) {
@@ -191,7 +222,8 @@ void load_art(const std::string& dir, Library& lib, std::vector<std::string>& er
       if (!ok)
         errors.push_back(s.file + ": symbol " + name + ": art file art/" + s.art + " not found");
       else if (!(box = svg_box(text)))
-        errors.push_back("art/" + s.art + ": no viewBox on its <svg> element");
+        errors.push_back("art/" + s.art +
+                         ": no viewBox of four numbers with a positive size on its <svg> element");
       it = boxes.emplace(s.art, box).first;
     }
     if (it->second) s.art_box = *it->second;
@@ -206,9 +238,10 @@ void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>&
     errors.push_back("sounds/sounds.json: not found");
     return;
   }
-  const json j = json::parse(text, nullptr, false);
+  const json j = nests_deeper_than(text) ? json() : json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    errors.push_back("sounds/sounds.json: not a JSON object");
+    errors.push_back("sounds/sounds.json: not a JSON object of at most " +
+                     std::to_string(kMostJsonDepth) + " levels");
     return;
   }
   for (const auto& [name, entry] : j.items()) {
@@ -218,7 +251,8 @@ void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>&
       continue;
     }
     SoundAsset a{entry["file"].get<std::string>(), entry["length_ms"].get<double>()};
-    if (!fs::exists(fs::path(dir) / "sounds" / a.file))
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(dir) / "sounds" / a.file, ec))
       errors.push_back("sounds/sounds.json: " + name + ": file sounds/" + a.file + " not found");
     lib.sounds[name] = a;
   }
@@ -229,6 +263,11 @@ void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>&
 std::vector<std::string> parse_timelines(const std::string& text, const std::string& file,
                                          Library& out) {
   std::vector<std::string> errors;
+  if (nests_deeper_than(text)) {
+    errors.push_back(file + ": malformed JSON: nested deeper than " +
+                     std::to_string(kMostJsonDepth) + " levels");
+    return errors;
+  }
   json j;
   try {
     j = json::parse(text);
@@ -324,8 +363,10 @@ std::vector<std::string> load_content(const std::string& dir, Library& out) {
     return errors;
   }
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(timelines))
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(timelines, ec))
     if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec) errors.push_back(dir + ": timelines folder unreadable: " + ec.message());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {
     bool ok = false;

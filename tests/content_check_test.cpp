@@ -119,3 +119,55 @@ TEST(ContentCheck, LoadingAFolderChecksArtSoundsAndExtensions) {
 
 }  // namespace
 }  // namespace selvora
+
+namespace selvora {
+namespace {
+
+// Hostile content: each file fails to load with a message naming it, and nothing aborts.
+TEST(ContentCheck, HostileFilesAreRefusedByName) {
+  namespace fs = std::filesystem;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* what;
+    std::string svg;       // art/pic.svg
+    std::string timeline;  // timelines/a.json
+    std::string sounds;    // sounds/sounds.json
+    const char* message;
+  };
+  const std::string ok_svg = R"(<svg viewBox="0 0 10 10"/>)";
+  const std::string ok_timeline =
+      R"({"symbols": {"main": {"frames": 1}, "pic": {"art": "pic.svg"}}})";
+  const std::string ok_sounds = "{}";
+  auto box = [](const std::string& v) { return "<svg viewBox=\"" + v + "\"/>"; };
+  const Case cases[] = {
+      {"letters", box("e e e e"), ok_timeline, ok_sounds,
+       "art/pic.svg: no viewBox of four numbers"},
+      {"overflow", box("0 0 1e999 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
+      {"3000 digits", box("0 0 " + std::string(3000, '9') + " 10"), ok_timeline, ok_sounds,
+       "art/pic.svg: no viewBox"},
+      {"five numbers", box("0 0 1 1 1"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
+      {"no size", box("0 0 0 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
+      {"deep timeline", ok_svg, deep, ok_sounds,
+       "timelines/a.json: malformed JSON: nested deeper than 64 levels"},
+      {"deep sounds", ok_svg, ok_timeline, "{\"a\": " + deep + "}",
+       "sounds/sounds.json: not a JSON object of at most 64 levels"},
+      {"long sound file name", ok_svg, ok_timeline,
+       R"({"BEEP": {"file": ")" + std::string(300, 'b') + R"(.wav", "length_ms": 10}})",
+       "sounds/sounds.json: BEEP: file sounds/bbb"},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    for (const char* sub : {"/timelines", "/sounds", "/art"})
+      fs::create_directories(dir.path + sub);
+    std::ofstream(dir.path + "/art/pic.svg") << c.svg;
+    std::ofstream(dir.path + "/timelines/a.json") << c.timeline;
+    std::ofstream(dir.path + "/sounds/sounds.json") << c.sounds;
+    Library lib;
+    const auto errors = load_content(dir.path, lib);
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << c.what << ": " << errors[0];
+  }
+}
+
+}  // namespace
+}  // namespace selvora
