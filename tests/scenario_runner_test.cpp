@@ -95,6 +95,14 @@ TEST_F(RunnerTest, ScriptsThatCannotRunExitTwoNamingTheLine) {
       {"device 640x1136\n", "line 1: bad device '640x1136' (want WxH@DPI)"},
       {"set store ../x k 1\n", "line 1: bad store name '../x'"},
       {"goto Nowhere 3\n", "line 1: no scene Nowhere 3"},
+      // numbers beyond what a command can take: refused, never cast or waited on
+      {"wait 1e300\n", "line 1: number '1e300' out of range (0 to 86400000)"},
+      {"wait -5\n", "line 1: number '-5' out of range"},
+      {"frames 1e10\n", "line 1: number '1e10' out of range (0 to 100000)"},
+      {"seed -1\n", "line 1: number '-1' out of range"},
+      {"goto Copertina 1e300\n", "line 1: no frame 1e300 in scene Copertina"},
+      {"goto Copertina 0\n", "line 1: no frame 0 in scene Copertina"},
+      {"drag 0 0 1 1 100 1e9\n", "line 1: bad drag timing '100 1e9'"},
   };
   for (const auto& c : cases) {
     errors.str("");

@@ -68,11 +68,9 @@ void WindowScript::play_due(Stage& stage, double now_ms) {
 // The timed commands are paced on the real clock; the rest take no time.
 void WindowScript::run(Stage& s, const Command& c) {
   if (c.verb == "wait") {
-    const double ms = script_number(c, 0);
-    if (ms < 0) throw ScriptFailure{2, "wait takes a time of 0 or more"};
-    due_ms_ += ms;
+    due_ms_ += script_number(c, 0, 0, kLongestWaitMs);
   } else if (c.verb == "frames") {
-    until_tick_ = s.current_tick() + static_cast<uint64_t>(std::max(0.0, script_number(c, 0)));
+    until_tick_ = s.current_tick() + static_cast<uint64_t>(script_number(c, 0, 0, kMostSteps));
   } else if (c.verb == "drag") {
     const DragTiming timing = drag_timing(c);
     const Point a{script_number(c, 0), script_number(c, 1)};

@@ -139,11 +139,9 @@ void Runner::step(const Command& c) {
   Stage& s = *stage_;
   const double now = s.clock().now();
   if (c.verb == "wait") {
-    const double ms = script_number(c, 0);
-    if (ms < 0) throw ScriptFailure{2, "wait takes a time of 0 or more"};
-    s.advance_to(now + ms);
+    s.advance_to(now + script_number(c, 0, 0, kLongestWaitMs));
   } else if (c.verb == "frames") {
-    s.run_frames(static_cast<int>(script_number(c, 0)));
+    s.run_frames(static_cast<int>(script_number(c, 0, 0, kMostSteps)));
   } else if (c.verb == "drag") {
     const DragTiming timing = drag_timing(c);
     const Point a{script_number(c, 0), script_number(c, 1)};

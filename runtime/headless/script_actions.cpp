@@ -1,6 +1,7 @@
 #include "runtime/headless/script_actions.hpp"
 
 #include <cmath>
+#include <iomanip>
 #include <set>
 #include <sstream>
 
@@ -16,6 +17,12 @@ bool number(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string number_text(double v) {
+  std::ostringstream out;
+  out << std::setprecision(15) << v;
+  return out.str();
 }
 
 std::string trim(const std::string& s) {
@@ -51,7 +58,7 @@ void apply_setup(const Command& c, ScriptSetup& setup) {
   } else if (c.verb == "platform") {
     setup.device.manufacturer = a;
   } else if (c.verb == "seed") {
-    setup.seed = static_cast<uint64_t>(script_number(c, 0));
+    setup.seed = static_cast<uint64_t>(script_number(c, 0, 0, 9007199254740992.0));  // 2^53
   } else if (c.verb == "net") {
     if (a != "on" && a != "off") throw ScriptFailure{2, "net takes on or off"};
     setup.network = a == "on";
@@ -77,10 +84,11 @@ void go_to_scene(Stage& s, const std::string& rest) {
   }
   const auto sp = rest.find_last_of(' ');
   double frame = 0;
-  if (sp == std::string::npos || !number(rest.substr(sp + 1), frame) ||
-      !main.scene_named(rest.substr(0, sp)))
-    throw ScriptFailure{2, "no scene " + rest};
-  s.main().goto_and_play(rest.substr(0, sp), static_cast<int>(frame));
+  const SceneDef* scene = sp == std::string::npos ? nullptr : main.scene_named(rest.substr(0, sp));
+  if (!scene || !number(rest.substr(sp + 1), frame)) throw ScriptFailure{2, "no scene " + rest};
+  if (frame < 1 || frame > scene->last - scene->first + 1)
+    throw ScriptFailure{2, "no frame " + rest.substr(sp + 1) + " in scene " + scene->name};
+  s.main().goto_and_play(scene->name, static_cast<int>(frame));
 }
 
 // A pose a child can find and touch: shown opaque, wholly inside the design area, and at least
@@ -111,7 +119,7 @@ std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
   }
   if (v == "expect frame") {
     const int have = s.main().current_frame();
-    return have == static_cast<int>(script_number(c, 0)) ? "" : "frame is " + std::to_string(have);
+    return have == script_number(c, 0) ? "" : "frame is " + std::to_string(have);
   }
   if (v == "expect field") {
     const auto value = s.fields() ? s.fields()->get(c.args[0]) : std::nullopt;
@@ -196,13 +204,21 @@ double script_number(const Command& c, size_t i) {
   return v;
 }
 
+double script_number(const Command& c, size_t i, double least, double most) {
+  const double v = script_number(c, i);
+  if (v < least || v > most)
+    throw ScriptFailure{2, "number '" + c.args[i] + "' out of range (" + number_text(least) +
+                               " to " + number_text(most) + ")"};
+  return v;
+}
+
 DragTiming drag_timing(const Command& c) {
   std::istringstream in(c.args.at(4));
   std::string ms_text, steps_text, extra;
   in >> ms_text >> steps_text >> extra;
   double ms = 0, steps = 10;
   if (!number(ms_text, ms) || (!steps_text.empty() && !number(steps_text, steps)) ||
-      !extra.empty() || steps < 1 || ms < 0)
+      !extra.empty() || steps < 1 || steps > kMostSteps || ms < 0 || ms > kLongestWaitMs)
     throw ScriptFailure{2, "bad drag timing '" + c.args[4] + "'"};
   return {ms, static_cast<int>(steps)};
 }

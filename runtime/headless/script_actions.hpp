@@ -49,6 +49,13 @@ struct ScriptHooks {
 
 /// A command's argument `i` as a number; a ScriptFailure when it is not one.
 double script_number(const Command& c, size_t i);
+/// The same, within [least, most]; outside it the script cannot run.
+double script_number(const Command& c, size_t i, double least, double most);
+
+/// The longest time one command may take on the virtual clock (a day), and the most steps of a
+/// drag or frames of a `frames` command: beyond them a script is surely mistaken.
+inline constexpr double kLongestWaitMs = 24 * 3600 * 1000.0;
+inline constexpr double kMostSteps = 100000;
 
 /// The timing of a `drag`: its duration in ms and its number of moves.
 struct DragTiming {
