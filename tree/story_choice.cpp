@@ -70,7 +70,8 @@ void TreeScene::carica_livello_game() {
   stage_.off(Kind::accel, kAccelHandler);
   pending_choice_ = stage_.after(kChoiceDelayMs, owner(), [this] {
     pending_choice_.reset();
-    alberoScosso();
+    // Whatever road left the tree scene meanwhile wins over the fall.
+    if (m_.clip().current_scene() == kTreeScene) alberoScosso();
   });
 }
 
