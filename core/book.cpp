@@ -17,6 +17,7 @@ void install_book(Behaviours& behaviours) {
   install_elephant(book);
   install_mouse(book);
   install_ant(book);
+  install_panda(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

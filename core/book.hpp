@@ -37,6 +37,7 @@ void install_koala(BookParts& book);           // scenes/koala/
 void install_elephant(BookParts& book);        // scenes/elephant/
 void install_mouse(BookParts& book);           // scenes/mouse/
 void install_ant(BookParts& book);             // scenes/ant/
+void install_panda(BookParts& book);           // scenes/panda/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);
