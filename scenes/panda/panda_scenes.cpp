@@ -45,7 +45,7 @@ PandaScene::PandaScene(Clip& self, const PandaVersion& version)
       crown_{version.crown_handler, version.crown_check, Kind::click} {
   on_frame(kRateFrame, [this] { stage().set_frame_rate(kPandaFrameRate); });
   sound_on_frame(kClimbDownSoundFrame, kClimbDownSound);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kPandaStages; ++i) {
     const PandaStage& s = version.stages[i];
     resting_frame(s.resting_frame, [this, i] { arm_stage(i); });
     sound_on_frame(s.sound_frame, s.sound);

@@ -6,8 +6,11 @@ namespace selvora {
 
 class Needs;
 
-/// One stage of a panda scene: the frame where the panda waits, the label its touch plays the
-/// reaction from, and the reaction's sound with the frame that plays it.
+/// Each panda scene waits for three touches, one per stage.
+inline constexpr int kPandaStages = 3;
+
+/// One stage of a panda scene: the frame where the panda waits, the handler of its touch and
+/// the label that plays the reaction from, and the reaction's sound with the frame that plays it.
 struct PandaStage {
   int resting_frame;
   const char* handler;
@@ -19,7 +22,7 @@ struct PandaStage {
 /// What one panda scene clip holds: the three variants differ only in these values.
 struct PandaVersion {
   const char* clip_class;
-  PandaStage stages[3];
+  PandaStage stages[kPandaStages];
   int disarming_frame;
   int exit_frame;
   bool sets_touch_point_mode;  ///< the others keep the mode the tree scene set
