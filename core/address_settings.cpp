@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runtime/json_depth.hpp"
+#include "runtime/web_address.hpp"
 
 namespace selvora {
 
@@ -37,8 +38,8 @@ struct Checker {
   }
   std::string link(const json& j, const char* key) {
     std::string l = text(j, key, "links");
-    if (!l.empty() && l.rfind("https://", 0) != 0)
-      fail("links", std::string("\"") + key + "\" must be an https:// address");
+    if (!l.empty() && (l.rfind("https://", 0) != 0 || !is_web_address(l)))
+      fail("links", std::string("\"") + key + "\" must be an https:// address with a host");
     return l;
   }
 };

@@ -92,6 +92,15 @@ TEST(AddressSettingsCheck, FaultsAreNamedWithTheirPlace) {
       {"[]", "settings/addresses.json: top level: must be an object"},
       {file("\"https://www.zobbolo.example\"", en_row, links),
        "settings/addresses.json: top level: \"host\" must be a bare host name"},
+      {file(
+           "\"a.example\"", en_row,
+           R"("links": {"store_developer_page": "https://", "store_short_link": "https://a.example/s",
+            "android_store_search": "https://a.example/q", "site": "https://a.example/"})"),
+       "settings/addresses.json: links: \"store_developer_page\" must be an https:// address "
+       "with a host"},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]"
+       "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+       "settings/addresses.json: top level: malformed JSON, or nested deeper than 64 levels"},
       {file("\"a.example\"", en_row, "\"x\": 1"),
        "settings/addresses.json: links: needs \"store_developer_page\" as a text"},
       {file("\"a.example\"",

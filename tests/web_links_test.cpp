@@ -25,6 +25,12 @@ TEST(WebLinks, OnlyHttpAndHttpsLeaveTheApp) {
       {"httpx://example.org/", false},
       {" https://example.org/", false},
       {"//example.org/", false},
+      // a web scheme without "//" and a host: refused in the book as on the desktop
+      {"http:javascript:alert(1)", false},
+      {"https:", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"https://example.org/a b", false},
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(opens_outside(c.url), c.opens) << c.url;

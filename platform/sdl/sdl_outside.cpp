@@ -2,18 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cctype>
+#include "runtime/web_address.hpp"
 
 namespace selvora::sdl {
 
 bool may_open_outside(const std::string& url) {
-  const auto colon = url.find("://");
-  if (colon == std::string::npos || colon + 3 == url.size()) return false;
-  std::string scheme = url.substr(0, colon);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return scheme == "http" || scheme == "https";
+  return is_web_address(url);
 }
 
 void SdlOutside::open(const std::string& url) {
