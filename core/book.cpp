@@ -18,6 +18,8 @@ void install_book(Behaviours& behaviours) {
   install_mouse(book);
   install_ant(book);
   install_panda(book);
+  install_kangaroo(book);
+  install_birds(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

@@ -38,6 +38,8 @@ void install_elephant(BookParts& book);        // scenes/elephant/
 void install_mouse(BookParts& book);           // scenes/mouse/
 void install_ant(BookParts& book);             // scenes/ant/
 void install_panda(BookParts& book);           // scenes/panda/
+void install_kangaroo(BookParts& book);        // scenes/kangaroo/
+void install_birds(BookParts& book);           // scenes/birds/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/scene_clip.hpp"
+
+namespace selvora {
+
+class Needs;
+
+/// "04_CANGURO" (`mc_canguro_s4_555`): the kangaroo bounces on the spot; the first three
+/// touches make it jump, the fourth sends it back up, and its exit leads on to a bird scene.
+class KangarooScene : public SceneClip {
+ public:
+  explicit KangarooScene(Clip& self);
+  static void declare(Needs& needs);
+
+ private:
+  /// Stays attached for the whole scene: a touch during a jump counts too.
+  void Cangu_salta1();
+
+  CrownPair crown_{"scuoti_selvora_livello4", "check_fine_anim_selvora4"};
+  int count_cangu = 0;
+};
+
+/// The bird scene that follows the kangaroo for story counter `count_scossa`.
+std::string bird_scene_after_kangaroo(int count_scossa);
+
+/// `CANGURO_fermo_189`: the kangaroo bouncing on the spot, a spring sound on every bounce.
+class KangarooBouncing : public Behaviour {
+ public:
+  explicit KangarooBouncing(Clip& self);
+  static void declare(Needs& needs);
+};
+
+}  // namespace selvora
