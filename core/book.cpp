@@ -20,6 +20,8 @@ void install_book(Behaviours& behaviours) {
   install_panda(book);
   install_kangaroo(book);
   install_birds(book);
+  install_toucan(book);
+  install_giraffe(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

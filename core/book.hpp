@@ -40,6 +40,8 @@ void install_ant(BookParts& book);             // scenes/ant/
 void install_panda(BookParts& book);           // scenes/panda/
 void install_kangaroo(BookParts& book);        // scenes/kangaroo/
 void install_birds(BookParts& book);           // scenes/birds/
+void install_toucan(BookParts& book);          // scenes/toucan/
+void install_giraffe(BookParts& book);         // scenes/giraffe/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);

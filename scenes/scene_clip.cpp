@@ -95,12 +95,22 @@ void SceneClip::disarm_crown(const CrownPair& pair) {
   }
 }
 
+void SceneClip::watch_crown(const CrownPair& pair) {
+  if (Clip* crown = self().child(kCrownStandby))
+    crown->on(Kind::check, pair.check, [this, &pair](const Event&) { check_crown_shake(pair); });
+}
+
+void SceneClip::shake_crown(const CrownPair& pair) {
+  watch_crown(pair);
+  if (Clip* crown = self().child(kCrownStandby)) crown->goto_and_play(2);
+}
+
 // One touch plays one shake: the handler steps aside until the shake has passed its end label.
 void SceneClip::crown_touched(const CrownPair& pair) {
   if (pair.also) pair.also();
   Clip* crown = self().child(kCrownStandby);
   if (!crown) return;
-  crown->on(Kind::check, pair.check, [this, &pair](const Event&) { check_crown_shake(pair); });
+  watch_crown(pair);
   crown->off(pair.kind, pair.handler);
   crown->play();
 }

@@ -87,6 +87,11 @@ class SceneClip : public Behaviour {
   void arm_crown(const CrownPair& pair);
   /// Detaches the pair's crown handler and its per-frame check; a shake playing plays out.
   void disarm_crown(const CrownPair& pair);
+  /// Attaches the pair's per-frame check, which arms the crown handler again once the crown's
+  /// shake has passed its end label.
+  void watch_crown(const CrownPair& pair);
+  /// Shakes the crown from its frame 2, also while it shakes already, and watches it.
+  void shake_crown(const CrownPair& pair);
 
   /// Plays a fresh instance of `asset` once and returns its channel, for a scene that stops
   /// it later.

@@ -1,0 +1,13 @@
+#include "core/book.hpp"
+#include "scenes/toucan/toucan_scene.hpp"
+
+namespace selvora {
+
+void install_toucan(BookParts& book) {
+  book.behaviours.add<ToucanScene>("mc_tucano_s8_415", &ToucanScene::declare);
+  book.behaviours.add<ToucanJuggling>("tucano_giocoliere", &ToucanJuggling::declare);
+  book.behaviours.add<ToucanJugglingStart>("tucano_giocola_A_432", &ToucanJugglingStart::declare);
+  book.behaviours.add<ToucanJugglingPass>("tucano_giocola_B_433", &ToucanJugglingPass::declare);
+}
+
+}  // namespace selvora

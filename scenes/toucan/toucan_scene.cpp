@@ -1,0 +1,121 @@
+#include "scenes/toucan/toucan_scene.hpp"
+
+#include "runtime/clip.hpp"
+#include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora {
+
+namespace {
+
+constexpr const char* kToucan = "mc_tucano_s8_415";
+constexpr const char* kJuggling = "tucano_giocoliere";
+constexpr const char* kJugglingStart = "tucano_giocola_A_432";
+constexpr const char* kJugglingPass = "tucano_giocola_B_433";
+
+struct ToucanStage {
+  int resting_frame;
+  const char* target;
+  const char* handler;
+  const char* run;  ///< the label the touch plays from
+};
+
+// The stages in their order; the run of each reaches the next one's resting frame, the last
+// one's leaves the scene. Stages 1 to 4 arm a crown pair of their own, 1 to 3 disarm it again
+// when their run starts.
+constexpr ToucanStage kStages[] = {
+    {17, "TucaFermo1", "TUCANO_botta1", "tuca_botta1"},
+    {56, "TucaFermoMela", "TUCANO_botta2", "tuca_botta2"},
+    {95, "TucaFermoAran", "TUCANO_botta3", "tuca_botta3"},
+    {134, "TucaFermoPera", "TUCANO_giocola", "tuca_giocola"},
+    {155, "Area_tucano", "TUCANO_mangia", "tuca_mangia"},
+    {194, "TucaFermo2", "TUCANO_vola", "tuca_vola"},
+};
+constexpr int kFruitStages = 3, kCrownStages = 4, kEating = 4;
+constexpr int kDisarming = 220, kExit = 266;
+
+constexpr const char* kJuggler = "TucaGiocola";
+constexpr const char* kPassEnd = "Tuca_FineLoop";
+// The juggling clip shows its start up to the first pass; the frame after a pass starts the next.
+constexpr int kFirstPass = 20, kNextPass = 38;
+
+}  // namespace
+
+ToucanScene::ToucanScene(Clip& self) : SceneClip(self) {
+  for (int i = 0; i < int(std::size(kStages)); ++i)
+    resting_frame(kStages[i].resting_frame, [this, i] { arm_stage(i); });
+  disarming_frame(kDisarming, {&crowns_[0], &crowns_[1], &crowns_[2], &crowns_[3]});
+  exit_frame(kExit);
+}
+
+void ToucanScene::arm_stage(int stage) {
+  const ToucanStage& s = kStages[stage];
+  std::function<void()> touch = play_from(s.run);
+  if (stage < kFruitStages)
+    touch = [this, stage, run = std::move(touch)] {
+      disarm_crown(crowns_[stage]);
+      run();
+    };
+  if (stage == kEating) touch = [this] { TUCANO_mangia(); };
+  attach(s.target, Kind::touch_begin, s.handler, std::move(touch));
+  if (stage >= kCrownStages) return;
+  touch_point_mode();
+  arm_crown(crowns_[stage]);
+}
+
+// The toucan finishes the juggling pass under way before it eats.
+void ToucanScene::TUCANO_mangia() {
+  detach(kStages[kEating].target, Kind::touch_begin, kStages[kEating].handler);
+  if (Clip* juggler = self().child(kJuggler))
+    juggler->on(Kind::check, "TUCANO_CheckLoop", [this](const Event&) { TUCANO_CheckLoop(); });
+}
+
+void ToucanScene::TUCANO_CheckLoop() {
+  Clip* juggler = self().child(kJuggler);
+  if (!juggler || juggler->current_label() != kPassEnd) return;
+  juggler->off(Kind::check, "TUCANO_CheckLoop");
+  juggler->stop();
+  self().goto_and_play(kStages[kEating].run);
+}
+
+void ToucanScene::declare(Needs& needs) {
+  SceneNeeds scene(needs, kToucan, kExit);
+  for (const ToucanStage& s : kStages) {
+    const bool last = &s == &std::end(kStages)[-1];
+    const int reaches = last ? kDisarming : (&s)[1].resting_frame;
+    scene.instance(s.target).run(s.run, s.resting_frame, reaches);
+  }
+  scene.instance(kJuggler);
+}
+
+ToucanJuggling::ToucanJuggling(Clip& self) : Behaviour(self) {
+  on_frame(kNextPass, [this] { this->self().goto_and_play(kFirstPass); });
+}
+
+void ToucanJuggling::declare(Needs& needs) {
+  needs.frame(kJuggling, kNextPass);
+  needs.label_within(kJuggling, kPassEnd, kFirstPass, kNextPass - 1, "",
+                     "the end of a juggling pass, which the eating waits for");
+}
+
+ToucanJugglingStart::ToucanJugglingStart(Clip& self) : Behaviour(self) {
+  on_frame(6, [this] { this->self().stage().sound().play("TUCANOiniziogiocoliere2", 0, 0); });
+  on_frame(11, [this] { this->self().stage().sound().play("TUCANOgiocoliereloop", 0, 0); });
+  on_frame(19, [this] { this->self().stop(); });
+}
+
+void ToucanJugglingStart::declare(Needs& needs) {
+  needs.frame(kJugglingStart, 19);
+  needs.sound("TUCANOiniziogiocoliere2");
+  needs.sound("TUCANOgiocoliereloop");
+}
+
+ToucanJugglingPass::ToucanJugglingPass(Clip& self) : Behaviour(self) {
+  on_frame(1, [this] { this->self().stage().sound().play("TUCANOgiocoliereloop", 0, 0); });
+}
+
+void ToucanJugglingPass::declare(Needs& needs) {
+  needs.sound("TUCANOgiocoliereloop");
+}
+
+}  // namespace selvora
