@@ -22,6 +22,8 @@ void install_book(Behaviours& behaviours) {
   install_birds(book);
   install_toucan(book);
   install_giraffe(book);
+  install_elk(book);
+  install_hedgehog(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

@@ -42,6 +42,8 @@ void install_kangaroo(BookParts& book);        // scenes/kangaroo/
 void install_birds(BookParts& book);           // scenes/birds/
 void install_toucan(BookParts& book);          // scenes/toucan/
 void install_giraffe(BookParts& book);         // scenes/giraffe/
+void install_elk(BookParts& book);             // scenes/elk/
+void install_hedgehog(BookParts& book);        // scenes/hedgehog/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);

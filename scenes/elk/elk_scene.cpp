@@ -1,0 +1,108 @@
+#include "scenes/elk/elk_scene.hpp"
+
+#include "runtime/clip.hpp"
+#include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora {
+
+namespace {
+
+constexpr const char* kElk = "mc_alce_s5_563";
+constexpr const char* kWithLeaves = "AlceFerma1";
+constexpr const char* kLookingUp = "AlceFerma2";
+constexpr const char* kEyesUp = "occhi_alce_su";
+constexpr const char* kHeadShake = "CERVOscuotetesta2";
+
+constexpr int kStage1 = 20, kSmallShakeEnd = 60, kHeadShakeSound = 68, kStage2 = 99,
+              kDisarming = 198, kExit = 226;
+constexpr int kSmallShakes = 2;
+
+constexpr const char* kWithLeavesClass = "alce_fermo_foglie_210";
+constexpr int kLaugh = 22, kLaughCut = 88;
+
+constexpr const char* kLookingUpClass = "alce_fermo_568";
+constexpr int kLookAhead = 35, kLookUpSound = 50, kLookLoopEnd = 179;
+
+}  // namespace
+
+ElkScene::ElkScene(Clip& self) : SceneClip(self) {
+  resting_frame(kStage1, [this] {
+    attach(kWithLeaves, Kind::touch_begin, "Alce_scuote1", [this] { Alce_scuote1(); });
+    touch_point_mode();
+    arm_crown(crown_);
+  });
+  on_frame(kSmallShakeEnd, [this] { this->self().goto_and_stop("start_alce"); });
+  sound_on_frame(kHeadShakeSound, kHeadShake);
+  resting_frame(kStage2, [this] { look_up(); });
+  disarming_frame(kDisarming, {&crown_});
+  exit_frame(kExit);
+}
+
+// Two touches give small shakes; the third gives the big one and starts the count again.
+void ElkScene::Alce_scuote1() {
+  detach(kWithLeaves, Kind::touch_begin, "Alce_scuote1");
+  if (count_alce_ < kSmallShakes) {
+    self().goto_and_play(self().current_frame() + 1);
+    ++count_alce_;
+    return;
+  }
+  count_alce_ = 0;
+  self().goto_and_play("scrolla_B");
+}
+
+void ElkScene::look_up() {
+  if (Clip* elk = self().child(kLookingUp)) {
+    elk->goto_and_play("alce_guarda_start");
+    if (Clip* eyes = elk->child(kEyesUp)) eyes->stop();
+  }
+  attach(kLookingUp, Kind::touch_begin, "ALCE_vola", [this] { ALCE_vola(); });
+}
+
+void ElkScene::ALCE_vola() {
+  detach(kLookingUp, Kind::touch_begin, "ALCE_vola");
+  self().goto_and_play("vola");
+}
+
+void ElkScene::declare(Needs& needs) {
+  SceneNeeds(needs, kElk, kExit)
+      .instance(kWithLeaves)
+      .instance(kLookingUp)
+      .label_on("start_alce", kStage1, "resting frame that the small shake returns to")
+      .run("vola", kStage2, kDisarming)
+      .frame(kSmallShakeEnd)
+      .sound(kHeadShake);
+  needs.label_within(kElk, "scrolla_B", kSmallShakeEnd + 1, kHeadShakeSound - 1, "",
+                     "the big shake, past the small shake's end at frame 60 and before its "
+                     "sound at frame 68");
+}
+
+ElkWithLeaves::ElkWithLeaves(Clip& self) : Behaviour(self) {
+  on_frame(kLaugh, [this] { laugh_ = this->self().stage().sound().play("CERVOride", 0, 0); });
+  on_frame(kLaughCut, [this] { this->self().stage().sound().stop(laugh_); });
+}
+
+void ElkWithLeaves::declare(Needs& needs) {
+  needs.frame(kWithLeavesClass, kLaughCut);
+  needs.sound("CERVOride");
+}
+
+ElkLookingUp::ElkLookingUp(Clip& self) : Behaviour(self) {
+  on_frame(1, [this] { this->self().stop(); });
+  on_frame(kLookAhead, [this] { this->self().goto_and_stop("alce_inizio"); });
+  on_frame(kLookUpSound, [this] { this->self().stage().sound().play("ALCEGUARDASU", 0, 0); });
+  on_frame(kLookLoopEnd, [this] { this->self().goto_and_play("alce_guarda"); });
+}
+
+void ElkLookingUp::declare(Needs& needs) {
+  needs.instance(kLookingUpClass, kEyesUp);
+  needs.label_within(kLookingUpClass, "alce_inizio", 1, kLookAhead - 1, "",
+                     "the rest that frame 35 returns to");
+  needs.label_within(kLookingUpClass, "alce_guarda_start", kLookAhead + 1, kLookUpSound, "",
+                     "the look up, which must sound at frame 50");
+  needs.label_within(kLookingUpClass, "alce_guarda", kLookAhead + 1, kLookLoopEnd - 1, "",
+                     "the looking loop that frame 179 plays again");
+  needs.sound("ALCEGUARDASU");
+}
+
+}  // namespace selvora
