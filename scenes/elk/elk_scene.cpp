@@ -70,7 +70,6 @@ void ElkScene::declare(Needs& needs) {
       .instance(kLookingUp)
       .label_on("start_alce", kStage1, "resting frame that the small shake returns to")
       .run("vola", kStage2, kDisarming)
-      .frame(kSmallShakeEnd)
       .sound(kHeadShake);
   needs.label_within(kElk, "scrolla_B", kSmallShakeEnd + 1, kHeadShakeSound - 1, "",
                      "the big shake, past the small shake's end at frame 60 and before its "
