@@ -59,6 +59,7 @@ class GtkWebView final : public PumpedWebView {
   static gboolean load_failed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
                               gpointer self);
   static void page_gone(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer self);
+  static gboolean touched(GtkWidget*, GdkEvent*, gpointer self);
   void report_failure();
   bool link(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
 
@@ -70,6 +71,7 @@ class GtkWebView final : public PumpedWebView {
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   bool own_load_pending_ = false;  // the next plain navigation is load()'s, not the page's
+  bool touch_unused_ = false;      // a person touched the page and no link has been asked since
   bool load_failed_ = false;
 };
 
@@ -96,6 +98,8 @@ void GtkWebView::make_window() {
   g_signal_connect(view_, "load-changed", G_CALLBACK(load_changed), this);
   g_signal_connect(view_, "load-failed", G_CALLBACK(load_failed), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(page_gone), this);
+  g_signal_connect(view_, "button-press-event", G_CALLBACK(touched), this);
+  g_signal_connect(view_, "touch-event", G_CALLBACK(touched), this);
   gtk_widget_realize(window_);
   // Kept above the book's window, and minimised with it, by the window manager.
   gdk_window_set_transient_for(gtk_widget_get_window(window_), parent_);
@@ -136,8 +140,15 @@ gboolean GtkWebView::decide_policy(WebKitWebView* view, WebKitPolicyDecision* de
   return me->link(decision, type);
 }
 
-// The page is about to go somewhere: its own load and the redirects on the way pass, every
-// other address is asked about. A link meant for a new window opens, if at all, in this one.
+gboolean GtkWebView::touched(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<GtkWebView*>(self)->touch_unused_ = true;
+  return FALSE;  // the page hears the touch as well
+}
+
+// The page is about to go somewhere: its own load and the redirects on the way pass. What no
+// person started (a frame of the page loading, a form that submits itself, a script) stays
+// inside the page, unasked, and opens no new window. A link a person followed is asked about,
+// once per touch. A link meant for a new window opens, if at all, in this one.
 bool GtkWebView::link(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -149,6 +160,18 @@ bool GtkWebView::link(WebKitPolicyDecision* decision, WebKitPolicyDecisionType t
     own_load_pending_ = false;
     return FALSE;
   }
+  if (!webkit_navigation_action_is_user_gesture(action)) {
+    if (new_window)
+      webkit_policy_decision_ignore(decision);
+    else
+      webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (!touch_unused_) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  touch_unused_ = false;
   // The handler may close the view or load another page: it hears a copy, and the decision is
   // kept alive until it is answered.
   g_object_ref(decision);

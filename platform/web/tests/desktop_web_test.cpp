@@ -134,23 +134,51 @@ TEST_F(GtkWeb, AMissingPageFails) {
   EXPECT_EQ(loaded_, 0);
 }
 
-// The page follows a link that is refused; it is still there to follow the next one, which
-// is allowed and loads.
+// A person follows a link that is refused; the page is still there for the next one, which is
+// allowed and loads. Links are strips 40 pixels high across the page's top; the view stands
+// over the book's window at (40, 30).
+constexpr const char* kStrip = "display:block;height:40px;background:red";
+
 TEST_F(GtkWeb, ARefusedLinkKeepsThePage) {
   const std::string next = page("next.html", "<p>Next</p>");
-  const std::string url = page("index.html",
-                               "<a id=out href='https://refused.invalid/'>out</a>"
-                               "<a id=next href='next.html'>next</a><script>"
-                               "onload = () => { out.click(); setTimeout(() => next.click(), 50); }"
-                               "</script>");
+  const std::string url =
+      page("index.html", std::string("<a href='https://refused.invalid/' style='") + kStrip +
+                             "'></a><a href='next.html' style='" + kStrip + "'></a>");
   open([this](const std::string& u) {
     asked_.push_back(u);
     return u != "https://refused.invalid/";
   });
   view_->load(url);
+  ASSERT_TRUE(pump_until([this] { return loaded_ + failed_ > 0; }));
+  click_screen(40 + 100, 30 + 10);
+  ASSERT_TRUE(pump_until([this] { return asked_.size() == 1; }));
+  click_screen(40 + 100, 30 + 60);
   ASSERT_TRUE(pump_until([this] { return loaded_ == 2 || failed_ > 0; }));
   EXPECT_EQ(failed_, 0);
   EXPECT_EQ(asked_, (std::vector<std::string>{"https://refused.invalid/", next}));
+}
+
+// What no person started stays inside the page and is never asked about: a frame of the page
+// loading another site, a form that submits itself, a script that opens windows.
+TEST_F(GtkWeb, NavigationsNoPersonStartedStayInsideThePage) {
+  const std::string inner = page("inner.html", "<p>Inner</p>");
+  const std::string url =
+      page("index.html",
+           "<iframe src='inner.html'></iframe>"
+           "<iframe src='https://framed.invalid/'></iframe>"
+           "<form id=f action='https://form.invalid/'></form><script>"
+           "onload = () => { window.open('https://popup.invalid/');"
+           "setInterval(() => frames[0].location = 'https://again.invalid/', 20);"
+           "f.submit(); }</script>");
+  open([this](const std::string& u) {
+    asked_.push_back(u);
+    return false;
+  });
+  view_->load(url);
+  ASSERT_TRUE(pump_until([this] { return loaded_ + failed_ > 0; }));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  pump_until([&] { return std::chrono::steady_clock::now() > until; });
+  EXPECT_TRUE(asked_.empty()) << asked_.front();
 }
 
 // As the book does for a link that leaves the app: refused, and the page loaded again from
@@ -176,17 +204,19 @@ TEST_F(GtkWeb, TheHandlerMayLoadAnotherPage) {
   EXPECT_EQ(asked_, std::vector<std::string>{"https://outside.invalid/"});
 }
 
-// The exit address closes the view from inside its own handler; nothing is heard after.
+// The exit address, followed by a person, closes the view from inside its own handler; nothing is
+// heard after.
 TEST_F(GtkWeb, TheHandlerMayCloseTheView) {
-  const std::string url = page("index.html",
-                               "<a id=exit href='https://exit.invalid/'>exit</a>"
-                               "<script>onload = () => exit.click();</script>");
+  const std::string url = page(
+      "index.html", std::string("<a href='https://exit.invalid/' style='") + kStrip + "'></a>");
   open([this](const std::string& u) {
     asked_.push_back(u);
     view_->close();
     return false;
   });
   view_->load(url);
+  ASSERT_TRUE(pump_until([this] { return loaded_ + failed_ > 0; }));
+  click_screen(40 + 100, 30 + 10);
   ASSERT_TRUE(pump_until([this] { return !view_->is_open(); }));
   const int loaded_before_exit = loaded_;
   for (int i = 0; i < 20; ++i) view_->pump();
