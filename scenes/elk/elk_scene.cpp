@@ -64,8 +64,9 @@ void ElkScene::ALCE_vola() {
   self().goto_and_play("vola");
 }
 
+// The scene arms the crown only where the content holds one.
 void ElkScene::declare(Needs& needs) {
-  SceneNeeds(needs, kElk, kExit)
+  SceneNeeds(needs, kElk, kExit, /*has_crown=*/false)
       .instance(kWithLeaves)
       .instance(kLookingUp)
       .label_on("start_alce", kStage1, "resting frame that the small shake returns to")
