@@ -24,6 +24,7 @@ void install_book(Behaviours& behaviours) {
   install_giraffe(book);
   install_elk(book);
   install_hedgehog(book);
+  install_snake(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

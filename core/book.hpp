@@ -44,6 +44,7 @@ void install_toucan(BookParts& book);          // scenes/toucan/
 void install_giraffe(BookParts& book);         // scenes/giraffe/
 void install_elk(BookParts& book);             // scenes/elk/
 void install_hedgehog(BookParts& book);        // scenes/hedgehog/
+void install_snake(BookParts& book);           // scenes/snake/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);

@@ -1,5 +1,7 @@
 #include "scenes/scene_clip.hpp"
 
+#include <algorithm>
+
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
 #include "scenes/story_scene_frames.hpp"
@@ -16,6 +18,25 @@ SceneNeeds::SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown)
 
 SceneNeeds& SceneNeeds::instance(const std::string& name) {
   needs_.instance(cls_, name);
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::inner(const std::string& pose, const std::string& name) {
+  needs_.instance(cls_, pose);
+  needs_.check([cls = cls_, pose, name](const Library& library) {
+    std::vector<std::string> out;
+    const Symbol* scene = library.symbol(cls);
+    if (!scene) return out;
+    for (const Placement& p : scene->children) {
+      const Symbol* s = p.name == pose ? library.symbol(p.symbol) : nullptr;
+      if (!s || std::any_of(s->children.begin(), s->children.end(),
+                            [&](const Placement& c) { return c.name == name; }))
+        continue;
+      out.push_back(s->file + ": symbol " + s->name + ": missing instance " + name + " (inside " +
+                    pose + " of " + cls + ")");
+    }
+    return out;
+  });
   return *this;
 }
 

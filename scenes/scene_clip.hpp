@@ -37,6 +37,8 @@ class SceneNeeds {
 
   /// A child that the scripts name: a pose clip, a prop.
   SceneNeeds& instance(const std::string& name);
+  /// A child `name` inside the pose clip `pose`, which a script moves.
+  SceneNeeds& inner(const std::string& pose, const std::string& name);
   /// A run that a handler plays from `label` while the clip rests on frame `resting`: the label
   /// stands after that frame and no later than `reaches`, the frame whose script the run must
   /// reach (the next resting frame, the disarming frame it passes, or the frame that ends it).
