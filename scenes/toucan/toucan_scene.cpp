@@ -50,17 +50,20 @@ ToucanScene::ToucanScene(Clip& self) : SceneClip(self) {
 
 void ToucanScene::arm_stage(int stage) {
   const ToucanStage& s = kStages[stage];
-  std::function<void()> touch = play_from(s.run);
-  if (stage < kFruitStages)
-    touch = [this, stage, run = std::move(touch)] {
-      disarm_crown(crowns_[stage]);
-      run();
-    };
-  if (stage == kEating) touch = [this] { TUCANO_mangia(); };
-  attach(s.target, Kind::touch_begin, s.handler, std::move(touch));
+  attach(s.target, Kind::touch_begin, s.handler, touch_at(stage));
   if (stage >= kCrownStages) return;
   touch_point_mode();
   arm_crown(crowns_[stage]);
+}
+
+// Stages 1 to 3 still the crown while their run plays; the juggling waits for the end of a pass.
+std::function<void()> ToucanScene::touch_at(int stage) {
+  if (stage == kEating) return [this] { TUCANO_mangia(); };
+  if (stage >= kFruitStages) return play_from(kStages[stage].run);
+  return [this, stage] {
+    disarm_crown(crowns_[stage]);
+    self().goto_and_play(kStages[stage].run);
+  };
 }
 
 // The toucan finishes the juggling pass under way before it eats.

@@ -18,6 +18,7 @@ class ToucanScene : public SceneClip {
 
  private:
   void arm_stage(int stage);
+  std::function<void()> touch_at(int stage);
   void TUCANO_mangia();
   void TUCANO_CheckLoop();
 
