@@ -25,6 +25,8 @@ void install_book(Behaviours& behaviours) {
   install_elk(book);
   install_hedgehog(book);
   install_snake(book);
+  install_owls(book);
+  install_mole(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

@@ -45,6 +45,8 @@ void install_giraffe(BookParts& book);         // scenes/giraffe/
 void install_elk(BookParts& book);             // scenes/elk/
 void install_hedgehog(BookParts& book);        // scenes/hedgehog/
 void install_snake(BookParts& book);           // scenes/snake/
+void install_owls(BookParts& book);            // scenes/owls/
+void install_mole(BookParts& book);            // scenes/mole/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);
