@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,7 +10,8 @@
 
 namespace selvora::sdl::testing {
 
-/// A fresh folder for one test, removed afterwards.
+/// A fresh folder for one test, of its own even when several runs of the tests share the
+/// machine, removed afterwards.
 class TempFolder {
  public:
   TempFolder() {
@@ -17,9 +20,10 @@ class TempFolder {
     for (char& ch : name) {
       if (ch == '/') ch = '_';
     }
-    path_ = std::filesystem::temp_directory_path() / ("selvora_sdl_" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("selvora_sdl_" + name + "_XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make " << pattern;
+    path_ = pattern;
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
   TempFolder(const TempFolder&) = delete;
