@@ -29,14 +29,15 @@ TEST(OwlsContent, AMovedLabelIsReportedOnLoadWithItsFrame) {
 
 TEST(MoleContent, AMovedLabelIsReportedOnLoadWithItsFrame) {
   expect_moved_labels({
-      {"mc_talpa_s13_499", "tap 1", 170, ""},
+      {"mc_talpa_s13_499", "tap 1", 108, ""},
       {"mc_talpa_s13_499", "tap 1", 34,
-       "symbol mc_talpa_s13_499: label \"tap 1\" must stand on a frame from 35 to 170 (the run "
-       "from frame 34 that must reach frame 170), not on frame 34"},
-      {"mc_talpa_s13_499", "tap 2", 252,
-       "label \"tap 2\" must stand on a frame from 171 to 251 (the run from frame 170 that must "
-       "reach frame 251), not on frame 252"},
-      {"mc_talpa_s13_499", "tap 3", 423, "label \"tap 3\" must stand on a frame from 252 to 422"},
+       "symbol mc_talpa_s13_499: label \"tap 1\" must stand on a frame from 35 to 108 (the run "
+       "from frame 34 that must reach frame 108), not on frame 34"},
+      {"mc_talpa_s13_499", "tap 1", 109, "must stand on a frame from 35 to 108"},
+      {"mc_talpa_s13_499", "tap 2", 190,
+       "label \"tap 2\" must stand on a frame from 171 to 189 (the run from frame 170 that must "
+       "reach frame 189), not on frame 190"},
+      {"mc_talpa_s13_499", "tap 3", 251, "label \"tap 3\" must stand on a frame from 252 to 267"},
   });
 }
 

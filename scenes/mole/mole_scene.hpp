@@ -16,6 +16,7 @@ class MoleScene : public SceneClip {
   static void declare(Needs& needs);
 
  private:
+  void arm_stage(int index);
   CrownPair crown_{"scuoti_selvora_livello20t1", "check_fine_anim_selvora20t1", Kind::click};
 };
 
