@@ -96,10 +96,10 @@ int Clip::resolve(const std::string& scene, int frame) const {
 
 void Clip::go(int frame, bool play) {
   if (!alive_ || frame == 0) return;
-  if (!stage_.enter_goto()) return;
+  const Stage::GotoScope scope(stage_);
+  if (!scope) return;
   playing_ = play;
   enter(frame);
-  stage_.leave_goto();
 }
 
 void Clip::enter(int frame) {
@@ -125,8 +125,13 @@ void Clip::advance(uint64_t tick) {
   if (advanced_tick_ == tick) return;  // scripts may rebuild a child list mid-walk
   advanced_tick_ = tick;
   auto hold = shared_from_this();
+  // The play head moves (a clip made this tick already stands on its frame 1), the children are
+  // reconciled with the new frame and its script runs: all before any child advances, so a
+  // parent's script decides which children stand and where their play heads are.
   if (playing_ && born_tick_ != tick && symbol_.frames > 1 && alive_)
     enter(frame_ >= symbol_.frames ? 1 : frame_ + 1);
+  // Then the children, by index over the live list: a script may add or remove children while
+  // they are walked; one taken off or moved to another parent is skipped.
   for (size_t i = 0; i < children_.size(); ++i) {
     auto c = children_[i].clip;
     if (c->alive_ && c->parent_ == this) c->advance(tick);

@@ -58,6 +58,8 @@ void Stage::advance_to(double t_ms) {
   // Frame times are sums of 1000 / fps: a frame due within a hair of a time counts as due then.
   constexpr double kSlack = 1e-6;
   while (main_) {
+    // Phase 1, timers and delayed calls: each fires at its own time, before a frame due at the
+    // same time, so that what a call starts or stops is seen by that frame's scripts.
     const double call = clock_.next_due();
     if (call <= next_frame_ms_ + kSlack && call <= t_ms) {
       clock_.run_next(t_ms);
@@ -76,17 +78,35 @@ void Stage::run_frames(int n) {
   for (int i = 0; i < n && main_; ++i) advance_to(next_frame_ms_);
 }
 
+// The phases of a frame, in order; timers and delayed calls (phase 1) ran in advance_to.
 void Stage::tick() {
   ++tick_;
   last_frame_ms_ = clock_.now();
+  // Phases 2 and 3, play heads and frame scripts, in one walk of the tree (Clip::advance): each
+  // playing clip moves one frame and its children are reconciled with it, then the frame's script
+  // runs, a parent before its children, so that a child a parent's script removes never runs.
   main_->advance(tick_);
+  // Phase 4, per-frame checks: after every script of the tick, so that each sees the frame as
+  // the scripts left it; in the order they were attached.
+  run_checks();
+  // Phase 5, tweens: after the checks, so that a check that stops or restarts a tween does so
+  // before it steps this frame.
+  step_tweens();
+  prune();
+  // Phase 6, drawing: last, what all of the above left; nothing when nothing moved.
+  draw(false);
+}
+
+void Stage::run_checks() {
   deliver(Kind::check, nullptr, Event{});
+}
+
+void Stage::step_tweens() {
+  // Tweens made during the step wait for the next frame; those removed are nulled, then erased.
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i)
     if (tweens_[i]) tweens_[i]->step(clock_.now());
   std::erase(tweens_, nullptr);
-  prune();
-  draw(false);
 }
 
 void Stage::set_frame_rate(double fps) {
@@ -413,13 +433,16 @@ void Stage::clip_removed(const Clip& clip) {
   prune_due_ = true;  // stage-wide handlers it owned go too
 }
 
-bool Stage::enter_goto() {
-  if (goto_depth_ >= kMaxGotoDepth) {
-    log("goto: chain of play-head moves too deep; cut");
-    return false;
-  }
-  ++goto_depth_;
-  return true;
+Stage::GotoScope::GotoScope(Stage& stage)
+    : stage_(stage), entered_(stage.goto_depth_ < kMaxGotoDepth) {
+  if (entered_)
+    ++stage_.goto_depth_;
+  else
+    stage_.log("goto: chain of play-head moves too deep; cut");
+}
+
+Stage::GotoScope::~GotoScope() {
+  if (entered_) --stage_.goto_depth_;
 }
 
 }  // namespace selvora

@@ -53,10 +53,8 @@ class Stage {
   /// Plays `n` display frames.
   void run_frames(int n);
 
-  /// One tick, in this order: every playing clip advances one frame, parents before children
-  /// (children are reconciled and the frame's script runs as each play head moves); per-frame
-  /// checks run, in the order they were attached; tweens step; the frame is drawn if anything
-  /// changed. Timers due before the frame have already fired (advance_to).
+  /// One tick: the frame's phases in their fixed order (see stage.cpp); timers and delayed calls
+  /// due by the frame's time have already fired (advance_to).
   void tick();
 
   Clip& main() const { return *main_; }
@@ -138,9 +136,20 @@ class Stage {
   void attach(Kind kind, const std::string& name, Clip* target, Handler fn);
   void detach(Kind kind, const std::string& name, const Clip* target);
   bool attached(Kind kind, const std::string& name, const Clip* target) const;
-  /// Counts moves of play heads that nest inside one another, to cut a runaway chain.
-  bool enter_goto();
-  void leave_goto() { --goto_depth_; }
+  /// Held while a script or handler moves a play head: moves that nest inside one another
+  /// deepen it, and one past the deepest allowed is refused (false) to cut a runaway chain.
+  class GotoScope {
+   public:
+    explicit GotoScope(Stage& stage);
+    ~GotoScope();
+    GotoScope(const GotoScope&) = delete;
+    GotoScope& operator=(const GotoScope&) = delete;
+    explicit operator bool() const { return entered_; }
+
+   private:
+    Stage& stage_;
+    bool entered_;
+  };
 
  private:
   struct Registration {
@@ -175,6 +184,8 @@ class Stage {
   void bubble(Kind kind, const std::vector<Clip*>& path, const Event& e);
   std::vector<Clip*> path_to(Clip* clip) const;
   void prune();
+  void run_checks();
+  void step_tweens();
   void collect(const Clip& clip, const Affine& parent, double alpha,
                std::vector<DrawItem>& out) const;
   std::vector<DrawItem> present_items() const;
