@@ -1,0 +1,53 @@
+#include "scenes/rhino/rhino_props.hpp"
+
+#include "runtime/behaviour.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
+
+namespace selvora {
+
+namespace {
+
+constexpr const char* kSwingClass = "ALTALENA_ferma_398";
+constexpr const char* kRocking = "RINOCERONTEALTALENADONDOLIO";
+constexpr int kSwingRocks = 2, kSwingRests = 14;
+
+// Played from its rest, the swing swings once with its rocking sound and rests again; played
+// while it swings, it swings on.
+class Swing : public Behaviour {
+ public:
+  explicit Swing(Clip& self) : Behaviour(self) {
+    on_frame(1, [this] { this->self().stop(); });
+    on_frame(kSwingRocks, [this] { this->self().stage().sound().play(kRocking, 0, 0); });
+    on_frame(kSwingRests, [this] { this->self().goto_and_stop(1); });
+  }
+};
+
+// The little jump ends on the frame before the big one; the big one wraps to the rest.
+constexpr int kLittleJumpEnds = 14;
+
+class RhinoOnSwing : public Behaviour {
+ public:
+  explicit RhinoOnSwing(Clip& self) : Behaviour(self) {
+    on_frame(1, [this] { this->self().stop(); });
+    on_frame(kLittleJumpEnds, [this] { this->self().goto_and_stop(1); });
+  }
+};
+
+}  // namespace
+
+void install_rhino_props(Behaviours& behaviours) {
+  behaviours.add<Swing>(kSwingClass, [](Needs& n) {
+    n.frame(kSwingClass, kSwingRests);
+    n.sound(kRocking);
+  });
+  behaviours.add<RhinoOnSwing>(kRhinoOnSwingClass, [](Needs& n) {
+    const char* cls = kRhinoOnSwingClass;
+    n.label_within(cls, "rino_saltino", 2, kLittleJumpEnds - 1, "",
+                   "the little jump, which comes back to rest at frame 14");
+    n.label(cls, "rino_salto_selvora");
+  });
+}
+
+}  // namespace selvora
