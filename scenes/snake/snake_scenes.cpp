@@ -15,7 +15,7 @@ struct SnakeStage {
 
 // The four poses: stretched, coiled, swinging, stretched again. Each run plays on to the next
 // resting frame; the last one is the leaving run.
-constexpr SnakeStage kStages[] = {
+constexpr SnakeStage kStages[kSnakeStages] = {
     {15, "SerpenteFermo1"},
     {31, "SerpArrotolato"},
     {46, "SerpDondola"},
@@ -69,7 +69,8 @@ SnakeScene::SnakeScene(Clip& self, const SnakeVersion& version)
     : SceneClip(self),
       version_(version),
       crown_{version.crown_handler, version.crown_check, version.crown_kind} {
-  for (int i = 0; i < 4; ++i) resting_frame(kStages[i].resting_frame, [this, i] { arm_stage(i); });
+  for (int i = 0; i < kSnakeStages; ++i)
+    resting_frame(kStages[i].resting_frame, [this, i] { arm_stage(i); });
   if (version.climbing_sound_frame != kDisarming)
     on_frame(version.climbing_sound_frame, [this] { start_climbing_sound(); });
   on_frame(kDisarming, [this] {
@@ -116,8 +117,9 @@ void SnakeScene::start_climbing_sound() {
 
 void SnakeScene::declare(Needs& needs, const SnakeVersion& version) {
   SceneNeeds scene(needs, version.cls, kExit);
-  for (int i = 0; i < 4; ++i) {
-    const int reaches = i < 3 ? kStages[i + 1].resting_frame : version.climbing_sound_frame;
+  for (int i = 0; i < kSnakeStages; ++i) {
+    const int reaches =
+        i + 1 < kSnakeStages ? kStages[i + 1].resting_frame : version.climbing_sound_frame;
     scene.instance(kStages[i].pose).run(version.stages[i].run, kStages[i].resting_frame, reaches);
   }
   if (version.resets_coil) scene.inner(kStages[kCoiledStage].pose, kCoilInside);

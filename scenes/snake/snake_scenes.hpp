@@ -9,6 +9,8 @@ namespace selvora {
 
 class Needs;
 
+inline constexpr int kSnakeStages = 4;
+
 /// What one stage of a snake scene is called in one version: the label its touch plays, the
 /// touch handler and the hiss check on its pose clip.
 struct SnakeStageNames {
@@ -20,7 +22,7 @@ struct SnakeStageNames {
 /// One of the three snake scenes: its names and where it departs from the first.
 struct SnakeVersion {
   const char* cls;
-  SnakeStageNames stages[4];
+  SnakeStageNames stages[kSnakeStages];
   const char* crown_handler;
   const char* crown_check;
   Kind crown_kind;  ///< the first scene's crown answers a finger down, the others a click
