@@ -21,9 +21,10 @@ constexpr JoltStage kJolts[] = {
     {97, "RinoFermo2", "Rino_scossa2", "scossa2r"},
     {151, "RinoFermo3", "Rino_scossa3", "scossa3r"},
 };
-constexpr int kClimbResting = 209, kSwingDisarming = 215, kCountReset = 240, kLoopStart = 241,
+constexpr int kClimbResting = 209, kSwingDetached = 215, kCountReset = 240, kLoopStart = 241,
               kLoopEnd = 273, kExit = 319;
 constexpr const char* kLoopLabel = "inizio_dondolior";
+constexpr int kCountedTouchesToLeave = 3;
 
 constexpr JoltStage kJoltsV2[] = {
     {20, "RinoFermo1", "Rino_scossa12", "scossa1"},
@@ -88,7 +89,7 @@ RhinoScene::RhinoScene(Clip& self)
     arm_crown(crowns_[3]);
     attach(kSwing, Kind::touch_begin, "altalena_singola_2", [this] { play_swing(); });
   });
-  on_frame(kSwingDisarming, [this] { detach(kSwing, Kind::touch_begin, "altalena_singola_2"); });
+  on_frame(kSwingDetached, [this] { detach(kSwing, Kind::touch_begin, "altalena_singola_2"); });
   on_frame(kCountReset, [this] { count_rino_ = 0; });
   on_frame(kLoopStart, [this] {
     attach(kOnSwing, Kind::touch_begin, "RINO_saltino", [this] { RINO_saltino(); });
@@ -105,7 +106,7 @@ void RhinoScene::RINO_saltino() {
 }
 
 void RhinoScene::end_of_swing_pass() {
-  if (count_rino_ <= 2) {
+  if (count_rino_ < kCountedTouchesToLeave) {
     self().goto_and_play(kLoopLabel);
     return;
   }
@@ -120,7 +121,7 @@ void RhinoScene::declare(Needs& needs) {
   scene.instance(kClimbingPose)
       .instance(kSwing)
       .instance(kOnSwing)
-      .run("montar", kClimbResting, kSwingDisarming)
+      .run("montar", kClimbResting, kSwingDetached)
       .frame(kCountReset)
       .label_on(kLoopLabel, kLoopStart, "start of the swing loop, after the counter's reset")
       .frame(kLoopEnd)
