@@ -24,6 +24,7 @@ class Swing : public Behaviour {
   }
 };
 
+constexpr const char* kRhinoOnSwingClass = "rino_su_altalena";
 // The little jump ends on the frame before the big one; the big one wraps to the rest.
 constexpr int kLittleJumpEnds = 14;
 
