@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "runtime/content_loader.hpp"
@@ -72,6 +73,32 @@ TEST(StorySceneTable, ClipNamesAndPairsAreUniqueAndOnlyTheFinalesHaveNoPair) {
     }
   }
   EXPECT_EQ(story_scene_named("00_SELVORA"), nullptr);
+}
+
+// The art a clip of `symbol` shows on its own `frame`, back to front, its children at their first
+// frame.
+void collect_art(const Library& lib, const Symbol& symbol, int frame,
+                 std::vector<std::string>& out) {
+  if (!symbol.art.empty()) out.push_back(symbol.art);
+  for (const Placement& p : symbol.children) {
+    if (p.from > frame || p.to < frame) continue;
+    if (const Symbol* child = lib.symbol(p.symbol)) collect_art(lib, *child, 1, out);
+  }
+}
+
+TEST_F(StoryScenesContent, EveryDeactivatedFrameShowsItsBackdropDimmedUnderTheHomeButton) {
+  for (const StoryScene& row : story_scenes()) {
+    if (!row.has_focus_pair()) continue;
+    std::vector<std::string> art;
+    collect_art(lib, main(), row.first_frame - 1 + kDeactivatedFrame, art);
+    const auto sky = std::find(art.begin(), art.end(), "backgrounds/tree_scene.svg");
+    const auto veil = std::find(sky, art.end(), "backgrounds/deactivated_veil.svg");
+    ASSERT_NE(sky, art.end()) << row.scene << ": its backdrop";
+    ASSERT_NE(veil, art.end()) << row.scene << ": the veil over the backdrop";
+    EXPECT_TRUE(std::any_of(veil, art.end(),
+                            [](const std::string& a) { return a.starts_with("home_button/"); }))
+        << row.scene << ": the home button over the veil";
+  }
 }
 
 }  // namespace

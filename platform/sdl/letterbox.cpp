@@ -1,6 +1,7 @@
 #include "platform/sdl/letterbox.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace selvora::sdl {
 
@@ -10,6 +11,13 @@ Affine design_to_screen(int width, int height, Align align) {
   const double left = (w - kDesignWidth * scale) / 2;
   const double top = align == Align::top ? 0.0 : h - kDesignHeight * scale;
   return {scale, 0, 0, scale, left, top};
+}
+
+SDL_Rect design_area_on_screen(int width, int height, Align align) {
+  const Affine m = design_to_screen(width, height, align);
+  const auto x0 = static_cast<int>(std::lround(m.tx));
+  const auto x1 = static_cast<int>(std::lround(m.tx + kDesignWidth * m.a));
+  return {x0, 0, x1 - x0, height};
 }
 
 }  // namespace selvora::sdl

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <SDL.h>
+
 #include "runtime/geometry.hpp"
 #include "runtime/renderer.hpp"
 
 namespace selvora::sdl {
 
 /// Design units to the pixels of a `width` x `height` screen: one uniform scale that shows the
-/// whole design area, centred across, its bottom (or top) edge on the screen's. Nothing is clipped:
-/// the bands beside the design area show what the content has out there.
+/// whole design area, centred across, its bottom (or top) edge on the screen's.
 Affine design_to_screen(int width, int height, Align align);
+
+/// The columns of that screen the design area spans, in whole pixels, over the screen's whole
+/// height: what is drawn stays inside them. A screen taller than the design area's proportions
+/// shows the content above (or below) it, as the layouts of tall phones place it there; the bars
+/// beside a wider one stay black.
+SDL_Rect design_area_on_screen(int width, int height, Align align);
 
 }  // namespace selvora::sdl

@@ -58,6 +58,7 @@ void SdlRenderer::begin_frame(Align align) {
     SDL_GetRendererOutputSize(sdl_, &width_, &height_);
   }
   design_to_pixels_ = design_to_screen(width_, height_, align);
+  design_area_ = design_area_on_screen(width_, height_, align);
   if (design_to_pixels_.a != scale_) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again
@@ -66,12 +67,18 @@ void SdlRenderer::begin_frame(Align align) {
   }
   cache_.start_frame();
   cleared_ = false;
+  // Art that reaches past the design area's sides stays out of the bars beside it.
+  SDL_RenderSetClipRect(sdl_, &design_area_);
 }
 
 void SdlRenderer::clear_unless(bool covered) {
   if (cleared_) return;
   cleared_ = true;
-  if (covered) return;
+  const bool fills_target = design_area_.x <= 0 && design_area_.y <= 0 &&
+                            design_area_.x + design_area_.w >= width_ &&
+                            design_area_.y + design_area_.h >= height_;
+  if (covered && fills_target) return;
+  // Clearing ignores the clip: the bands are cleared with the rest.
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
 }
@@ -124,6 +131,7 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
 
 void SdlRenderer::end_frame() {
   clear_unless(false);  // a frame that drew nothing still shows nothing
+  SDL_RenderSetClipRect(sdl_, nullptr);
   // An offscreen target is read back by whoever set it; only the window is presented.
   if (!SDL_GetRenderTarget(sdl_)) SDL_RenderPresent(sdl_);
 }

@@ -15,6 +15,8 @@ namespace selvora::sdl {
 /// full affine transform, composited with premultiplied alpha. Draws into the renderer's current
 /// target: the window, or an offscreen texture (see design_shot.hpp).
 ///
+/// Nothing is drawn beside the design area: the bars left and right of it stay black.
+///
 /// What cannot be seen costs nothing: art wholly transparent or off the target is neither
 /// rasterized nor drawn, and opaque art at full alpha is drawn without blending. Art drawn texel
 /// for pixel (see texel_grid.hpp) is sampled nearest on whole pixels, all else linearly.
@@ -41,6 +43,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* sdl_;
   ArtCache cache_;
   Affine design_to_pixels_;
+  SDL_Rect design_area_{};      // the columns of the target the design area spans
   double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
   int width_ = 0, height_ = 0;  // the target's pixels
   bool cleared_ = false;        // whether this frame has cleared, or needed not

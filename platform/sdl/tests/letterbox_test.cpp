@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace selvora::sdl {
 namespace {
 
@@ -26,6 +28,11 @@ TEST_P(Letterbox, ShowsTheWholeDesignAreaUniformlyScaled) {
   EXPECT_NEAR(top_left.y, c.top_left.y, 1e-9);
   EXPECT_NEAR(bottom_right.x, c.bottom_right.x, 1e-9);
   EXPECT_NEAR(bottom_right.y, c.bottom_right.y, 1e-9);
+  const SDL_Rect area = design_area_on_screen(c.width, c.height, c.align);
+  EXPECT_EQ(area.x, std::lround(c.top_left.x));
+  EXPECT_EQ(area.x + area.w, std::lround(c.bottom_right.x));
+  EXPECT_EQ(area.y, 0);
+  EXPECT_EQ(area.h, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -142,6 +142,24 @@ TEST_P(SdlRendererTest, DrawsThroughTheLetterboxAndIntoTheBands) {
   expect_near(pixel(s, 192, 150), {0, 0, 0}, "an empty band");
 }
 
+TEST_P(SdlRendererTest, DrawsNothingInTheBarsBesideTheDesignArea) {
+  // 1000 x 512: half scale, the design area in the columns 308 to 692, black bars beside it.
+  const Raster frame = render_shot(*renderer_, 1000, 512, [&] {
+    renderer_->begin_frame(Align::bottom);
+    renderer_->draw_art("grey.svg", kGreyBox, Affine{}, 1);
+    renderer_->draw_art("flag.svg", kFlagBox, Affine::place(-100, 512, 0, 1, 1), 1);
+    renderer_->draw_art("flag.svg", kFlagBox, Affine::place(868, 512, 0, 1, 1), 1);
+    renderer_->end_frame();
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  cairo_surface_t* s = frame.surface.get();
+  expect_near(pixel(s, 500, 256), {64, 64, 64}, "the design area");
+  expect_near(pixel(s, 309, 256), {64, 64, 64}, "its first column");
+  expect_near(pixel(s, 258, 256), {0, 0, 0}, "art left of the design area, in the bar");
+  expect_near(pixel(s, 307, 256), {0, 0, 0}, "the left bar's last column");
+  expect_near(pixel(s, 742, 256), {0, 0, 0}, "art right of the design area, in the bar");
+}
+
 TEST_P(SdlRendererTest, MissingOrBrokenArtIsSaidOnceAndDrawsNothing) {
   const LogCapture log;
   const Raster frame = shot([](Renderer& r) {
