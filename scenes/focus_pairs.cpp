@@ -69,9 +69,17 @@ void MusicPair::start(int loops, bool stopped) {
 }
 
 void MusicPair::guard(ChannelId channel) {
-  channel_ = channel;
+  hold(channel);
   noted_ = 0;
   add_to_focus();
+}
+
+// A pair guards one play of its sound: a play that it takes on silences the one it held, so that
+// a resume followed by a fresh start (a return of focus during a home road, then the home
+// screen's arrival) never leaves two of the same loop sounding.
+void MusicPair::hold(ChannelId channel) {
+  if (channel_ != kNoChannel && channel_ != channel) stage_.sound().stop(channel_);
+  channel_ = channel;
 }
 
 void MusicPair::add_to_focus() {
@@ -99,7 +107,7 @@ void MusicPair::back() {
     if (!options_.gate_log.empty()) stage_.log(options_.gate_log);
     return;
   }
-  channel_ = stage_.sound().play(asset_, noted_, options_.resume_loops);
+  hold(stage_.sound().play(asset_, noted_, options_.resume_loops));
 }
 
 void add_scene_pair(Stage& stage, const std::string& name, bool by_label,

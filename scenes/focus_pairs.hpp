@@ -43,6 +43,7 @@ class MusicPair {
   const std::string& name() const { return name_; }
 
  private:
+  void hold(ChannelId channel);
   void add_to_focus();
   void lost();
   void back();

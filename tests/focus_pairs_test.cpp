@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "core/root_state.hpp"
 #include "runtime/content_loader.hpp"
 #include "scenes/focus_pairs.hpp"
@@ -83,6 +86,37 @@ TEST_F(FocusPairsTest, TheCoverMusicResumesOnceWithoutLoopingAndStaysRegistered)
             "0 scene 1 01_KOALA\n0 sound COPERINAINTRO 0 0\n400 stopall\n400 sound COPERINAINTRO "
             "400 0\n");
   EXPECT_TRUE(fx.stage->focus().has("COPERINAINTRO_iphone"));
+}
+
+// The wind's pair guards one loop: whatever the order of losses, returns and fresh starts (a
+// return during a home road, then the home screen's start), exactly one loop sounds after.
+TEST_F(FocusPairsTest, APairKeepsOneChannelOfItsSoundWhateverTheOrderOfFocusChanges) {
+  const std::vector<std::string> orders[] = {
+      {"lost", "back", "start"}, {"lost", "start", "back"}, {"start", "back"},
+      {"back", "back", "start"}, {"lost", "back", "back"},  {"start", "start"},
+  };
+  for (const auto& order : orders) {
+    StageFixture local(kTimelines);
+    local.library.sounds["VENTOUCCELLIPIUBASSI"] = {"wind.ogg", 10000};
+    local.start();
+    RootState state;
+    state.audioSfondoOption = true;
+    local.stage->set_fields(&state);
+    MusicPair pair(*local.stage, "VENTOUCCELLIPIUBASSI");
+    pair.start(999);
+    std::set<ChannelId> channels{pair.channel()};
+    int now = 0;
+    for (const std::string& step : order) {
+      local.stage->advance_to(now += 300);
+      if (step == "lost") local.stage->focus_lost();
+      if (step == "back") local.stage->focus_back();
+      if (step == "start") pair.guard(local.sound.play("VENTOUCCELLIPIUBASSI", 0, 999));
+      channels.insert(pair.channel());
+    }
+    const auto sounding = std::count_if(channels.begin(), channels.end(),
+                                        [&](ChannelId c) { return local.sound.playing(c); });
+    EXPECT_EQ(sounding, 1) << order[0] << " " << order[1];
+  }
 }
 
 TEST_F(FocusPairsTest, AScenePairRestartsItsSceneAndIsRegisteredOnce) {
