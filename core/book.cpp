@@ -28,6 +28,7 @@ void install_book(Behaviours& behaviours) {
   install_owls(book);
   install_mole(book);
   install_rhino(book);
+  install_finale(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },

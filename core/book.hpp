@@ -48,6 +48,7 @@ void install_snake(BookParts& book);           // scenes/snake/
 void install_owls(BookParts& book);            // scenes/owls/
 void install_mole(BookParts& book);            // scenes/mole/
 void install_rhino(BookParts& book);           // scenes/rhino/
+void install_finale(BookParts& book);          // finale/
 
 /// Binds every clip class of the book to its code, the main timeline included.
 void install_book(Behaviours& behaviours);
