@@ -46,9 +46,9 @@ constexpr StoryScene kScenes[] = {
   {"09_GIRAFFA",             "s9",    "mc_giraffa_s9_574",     9794, 190, "ANIMALE_SC9",         L, built,     none},
   {"10_CIVETTE",             "s10",   "mc_civette_s10_598",   10105, 250, "ANIMALE_SC10",        L, built,     none},
   {"TOPO",                   "s999",  "mc_topo_s999_607",     10416, 230, "ANIMALE_SC_topo",     L, built,     none},
-  {"finale_SCOIATTOLO",      "sf1",   "mc_finale_sf1_608",    10727,   1, "",                    N, not_built, none},
-  {"finale_SCOIATTOLO_v2",   "sf2",   "mc_finale_sf2_645",    11230,   1, "",                    N, not_built, none},
-  {"finale_SCOIATTOLO_v3",   "sf3",   "mc_finale_sf3_647",    11541,   1, "",                    N, not_built, none},
+  {"finale_SCOIATTOLO",      "sf1",   "mc_finale_sf1_608",    10727,   1, "",                    N, built,     none},
+  {"finale_SCOIATTOLO_v2",   "sf2",   "mc_finale_sf2_645",    11230,   1, "",                    N, built,     none},
+  {"finale_SCOIATTOLO_v3",   "sf3",   "mc_finale_sf3_647",    11541,   1, "",                    N, built,     none},
 };
 // clang-format on
 
