@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "runtime/headless/script_actions.hpp"
+#include "runtime/script/setup.hpp"
 
 namespace selvora {
 

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "runtime/content_loader.hpp"
-#include "runtime/headless/headless_sound.hpp"
-#include "runtime/headless/headless_web.hpp"
-#include "runtime/stage.hpp"
+#include "runtime/headless/headless_world.hpp"
 #include "runtime/tween.hpp"
 
 namespace selvora {
@@ -68,14 +66,9 @@ void BM_Tick(benchmark::State& state) {
   parse_timelines(synthetic_tree(static_cast<int>(state.range(0))), "bench.json", library);
   Behaviours behaviours;
   behaviours.add<Armed>("main");
-  EventSink quiet;
   for (auto _ : state) {
-    Clock clock;
-    HeadlessSound sound(library, clock, quiet);
-    HeadlessWeb web(quiet);
-    HeadlessOutside outside(quiet);
-    Stores stores("/nonexistent", quiet);
-    Stage stage(library, behaviours, Services{clock, sound, web, outside, stores, quiet, {}});
+    HeadlessWorld world(library, nullptr, "/nonexistent");
+    Stage& stage = world.make_stage(behaviours);
     stage.start();
     stage.advance_to(kVirtualSeconds * 1000);
   }

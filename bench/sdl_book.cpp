@@ -32,25 +32,20 @@ BookOnWindow::BookOnWindow() {
   }
   std::string pattern = (std::filesystem::temp_directory_path() / "selvora-bench-XXXXXX").string();
   data_dir_ = mkdtemp(pattern.data()) ? pattern : "/nonexistent";
-  sound_ = std::make_unique<HeadlessSound>(library_, clock_, quiet_);
-  web_ = std::make_unique<HeadlessWeb>(quiet_);
-  outside_ = std::make_unique<HeadlessOutside>(quiet_);
-  stores_ = std::make_unique<Stores>(data_dir_, quiet_);
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the cost of a frame, not the wait for the display
   sdl::VideoOptions options;
   video_ = sdl::SdlVideo::open(options, error_);
   if (!video_) return;
   renderer_ = std::make_unique<sdl::SdlRenderer>(
       video_->renderer(), std::filesystem::path(SELVORA_CONTENT_DIR) / "art");
-  stage_ = std::make_unique<Stage>(
-      library_, behaviours_,
-      Services{clock_, *sound_, *web_, *outside_, *stores_, quiet_, {}, renderer_.get(), &fields_});
+  world_ = std::make_unique<HeadlessWorld>(library_, nullptr, data_dir_);
+  stage_ = &world_->make_stage(behaviours_, {.renderer = renderer_.get(), .fields = &fields_});
   stage_->random().seed(1);
   stage_->start();
 }
 
 BookOnWindow::~BookOnWindow() {
-  stage_.reset();
+  world_.reset();
   if (data_dir_.size() > 1 && data_dir_ != "/nonexistent") std::filesystem::remove_all(data_dir_);
 }
 

@@ -12,8 +12,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/behaviour.hpp"
-#include "runtime/headless/headless_sound.hpp"
-#include "runtime/headless/headless_web.hpp"
+#include "runtime/headless/headless_world.hpp"
 #include "runtime/library.hpp"
 #include "runtime/stage.hpp"
 
@@ -45,17 +44,12 @@ class BookOnWindow {
   std::string error_;
   Library library_;
   Behaviours behaviours_;
-  Clock clock_;
-  EventSink quiet_;
   std::string data_dir_;
-  std::unique_ptr<HeadlessSound> sound_;
-  std::unique_ptr<HeadlessWeb> web_;
-  std::unique_ptr<HeadlessOutside> outside_;
-  std::unique_ptr<Stores> stores_;
   std::unique_ptr<sdl::SdlVideo> video_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
   RootState fields_;
-  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<HeadlessWorld> world_;
+  Stage* stage_ = nullptr;
 };
 
 /// `ms` as a share of the frame budget.

@@ -10,9 +10,7 @@
 #include "core/book.hpp"
 #include "core/root_state.hpp"
 #include "runtime/content_loader.hpp"
-#include "runtime/headless/headless_sound.hpp"
-#include "runtime/headless/headless_web.hpp"
-#include "runtime/stage.hpp"
+#include "runtime/headless/headless_world.hpp"
 
 namespace selvora {
 namespace {
@@ -48,18 +46,13 @@ void BM_TreeDragAndSwing(benchmark::State& state) {
     return;
   }
   const auto dir = std::filesystem::temp_directory_path() / "selvora-tree-bench";
-  EventSink quiet;
   int falls = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Clock clock;
-    HeadlessSound sound(library, clock, quiet);
-    HeadlessWeb web(quiet);
-    HeadlessOutside outside(quiet);
-    Stores stores(dir.string(), quiet);
     RootState root;
-    Stage stage(library, behaviours,
-                Services{clock, sound, web, outside, stores, quiet, {}, nullptr, &root});
+    HeadlessWorld world(library, nullptr, dir.string());
+    Clock& clock = world.clock;
+    Stage& stage = world.make_stage(behaviours, {.fields = &root});
     stage.start();
     state.ResumeTiming();
     while (clock.now() < kVirtualSeconds * 1000) {

@@ -1,5 +1,7 @@
 #include "core/main_timeline.hpp"
 
+#include "runtime/assert.hpp"
+
 namespace selvora {
 
 MainTimeline::MainTimeline(Clip& self, const std::vector<MakePart>& parts) : Behaviour(self) {
@@ -13,7 +15,9 @@ void MainTimeline::on_scene_frame(const std::string& scene, int frame, std::func
 }
 
 MainTimeline& main_timeline(Stage& stage) {
-  return *stage.main().behaviour<MainTimeline>();
+  auto* main = stage.main().behaviour<MainTimeline>();
+  SELVORA_ASSERT(main);  // the book binds the main timeline to MainTimeline
+  return *main;
 }
 
 }  // namespace selvora

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "runtime/assert.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora {
@@ -77,7 +78,9 @@ bool RootState::set(const std::string& name, const std::string& text) {
 }
 
 RootState& root_state(Stage& stage) {
-  return static_cast<RootState&>(*stage.fields());
+  auto* root = dynamic_cast<RootState*>(stage.fields());
+  SELVORA_ASSERT(root);  // the book's stages are made with its root state
+  return *root;
 }
 
 }  // namespace selvora

@@ -15,11 +15,11 @@ namespace selvora {
 namespace {
 
 // A web view that keeps the rectangle it was opened at.
-struct RecordingWeb : HeadlessWeb {
-  using HeadlessWeb::HeadlessWeb;
+struct RecordingWeb : ScriptedWeb {
+  using ScriptedWeb::ScriptedWeb;
   void open(const Rect& r, Handlers handlers) override {
     rect = r;
-    HeadlessWeb::open(r, std::move(handlers));
+    ScriptedWeb::open(r, std::move(handlers));
   }
   Rect rect;
 };
@@ -41,11 +41,8 @@ struct CoverBook : ::testing::Test {
     device.screen_width = width;
     device.screen_height = height;
     device.dpi = 326;
-    stage = std::make_unique<Stage>(library, behaviours,
-                                    Services{clock, sound, web, outside, stores, events, device});
     root = RootState{};
-    stage->set_fields(&root);
-    stage->start();
+    world.make_stage(behaviours, {.device = device, .fields = &root, .web = &web}).start();
     stage->advance_to(clock.now() + 14000);
     EXPECT_EQ(stage->main().current_frame(), kPhoneCover.home);
     return *stage;
@@ -57,15 +54,12 @@ struct CoverBook : ::testing::Test {
   }
 
   testing::TempDir dir;
-  Clock clock;
   std::ostringstream out;
-  Trace events{out, clock};
-  HeadlessSound sound{library, clock, events};
-  RecordingWeb web{events};
-  HeadlessOutside outside{events};
-  Stores stores{dir.path, events};
+  HeadlessWorld world{library, &out, dir.path};
+  Clock& clock = world.clock;
+  RecordingWeb web{world.events()};
   RootState root;
-  std::unique_ptr<Stage> stage;
+  std::unique_ptr<Stage>& stage = world.stage;
 };
 
 // Playing on from the web pages' label reaches the wind and then the home frame; the descent

@@ -7,7 +7,7 @@
 
 #include "runtime/content_loader.hpp"
 #include "runtime/headless/scenario.hpp"
-#include "runtime/headless/script_actions.hpp"
+#include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
 #include "stage_fixture.hpp"
 

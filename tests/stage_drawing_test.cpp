@@ -31,9 +31,7 @@ struct Recording : Renderer {
 TEST(StageDrawing, AShotDrawsThePresentFrameAndLeavesTheStagesOwnDrawingAlone) {
   StageFixture fx(kTimelines);
   Recording own, shot;
-  Stage stage(fx.library, fx.behaviours,
-              Services{fx.clock, fx.sound, fx.web, fx.outside, fx.stores, fx.events, {}, &own});
-  stage.start();
+  Stage& stage = fx.start({.renderer = &own});
   ASSERT_EQ(stage.frames_drawn(), 1u);
   own.calls.clear();
 

@@ -10,10 +10,7 @@
 #include <string>
 
 #include "runtime/content_loader.hpp"
-#include "runtime/headless/headless_sound.hpp"
-#include "runtime/headless/headless_web.hpp"
-#include "runtime/headless/trace.hpp"
-#include "runtime/stage.hpp"
+#include "runtime/headless/headless_world.hpp"
 
 namespace selvora::testing {
 
@@ -27,7 +24,7 @@ struct TempDir {
   ~TempDir() { std::filesystem::remove_all(path); }
 };
 
-/// Owns everything a stage needs; `trace` collects the events.
+/// Owns everything a stage needs; `out` collects the events as trace lines.
 struct StageFixture {
   explicit StageFixture(const std::string& timelines, Behaviours b = {})
       : behaviours(std::move(b)) {
@@ -38,10 +35,8 @@ struct StageFixture {
     library.sounds["BEEP"] = {"beep.wav", 1000};
     library.sounds["LOOP"] = {"loop.ogg", 400};
   }
-  Stage& start() {
-    stage = std::make_unique<Stage>(library, behaviours,
-                                    Services{clock, sound, web, outside, stores, events, {}});
-    stage->start();
+  Stage& start(const StageDef& def = {}) {
+    world.make_stage(behaviours, def).start();
     return *stage;
   }
   Clip& main() { return stage->main(); }
@@ -50,14 +45,14 @@ struct StageFixture {
   Library library;
   Behaviours behaviours;
   TempDir dir;
-  Clock clock;
   std::ostringstream out;
-  Trace events{out, clock};
-  HeadlessSound sound{library, clock, events};
-  HeadlessWeb web{events};
-  HeadlessOutside outside{events};
-  Stores stores{dir.path, events};
-  std::unique_ptr<Stage> stage;
+  HeadlessWorld world{library, &out, dir.path};
+  Clock& clock = world.clock;
+  Trace& events = *world.trace;
+  HeadlessSound& sound = world.sound;
+  ScriptedWeb& web = world.web;
+  Stores& stores = world.stores;
+  std::unique_ptr<Stage>& stage = world.stage;
 };
 
 }  // namespace selvora::testing

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 
-#include "runtime/headless/trace.hpp"
+#include "runtime/script/trace.hpp"
 #include "runtime/stores.hpp"
 #include "stage_fixture.hpp"
 

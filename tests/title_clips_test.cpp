@@ -43,18 +43,13 @@ Behaviours clip_behaviours() {
 struct PlacedClips : ::testing::Test {
   testing::StageFixture f{kContent, clip_behaviours()};
   RootState root;
-  std::unique_ptr<Stage> stage;
 
   Clip& start(const std::string& system_language) {
     DeviceInfo device;
     device.system_language = system_language;
-    stage = std::make_unique<Stage>(
-        f.library, f.behaviours,
-        Services{f.clock, f.sound, f.web, f.outside, f.stores, f.events, device});
-    stage->set_fields(&root);
-    stage->start();
-    stage->run_frames(1);  // a second frame moves nothing again
-    return stage->main();
+    Stage& stage = f.start({.device = device, .fields = &root});
+    stage.run_frames(1);  // a second frame moves nothing again
+    return stage.main();
   }
 };
 

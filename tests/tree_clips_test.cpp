@@ -28,9 +28,7 @@ struct ClipStage {
       p.from = p.to = frame;
       main.children.push_back(p);
     }
-    stage = std::make_unique<Stage>(library, behaviours,
-                                    Services{clock, sound, web, outside, stores, events, {}});
-    stage->start();
+    world.make_stage(behaviours).start();
     stage->main().stop();
   }
   Clip& it() const { return *stage->main().child("it"); }
@@ -48,14 +46,9 @@ struct ClipStage {
   Library library;
   Behaviours behaviours;
   testing::TempDir dir;
-  Clock clock;
   std::ostringstream text;
-  Trace events{text, clock};
-  HeadlessSound sound{library, clock, events};
-  HeadlessWeb web{events};
-  HeadlessOutside outside{events};
-  Stores stores{dir.path, events};
-  std::unique_ptr<Stage> stage;
+  HeadlessWorld world{library, &text, dir.path};
+  std::unique_ptr<Stage>& stage = world.stage;
 };
 
 TEST(CrownStandby, FourTouchesShakeShakeIntoTheLeafPoseDropLeavesAndShake) {

@@ -12,10 +12,7 @@
 
 #include "core/book.hpp"
 #include "core/root_state.hpp"
-#include "runtime/headless/headless_sound.hpp"
-#include "runtime/headless/headless_web.hpp"
-#include "runtime/headless/trace.hpp"
-#include "runtime/stage.hpp"
+#include "runtime/headless/headless_world.hpp"
 #include "stage_fixture.hpp"
 
 namespace selvora::testing {
@@ -23,10 +20,7 @@ namespace selvora::testing {
 struct TreeFixture {
   TreeFixture() {
     for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours)) ADD_FAILURE() << e;
-    stage = std::make_unique<Stage>(
-        library, behaviours,
-        Services{clock, sound, web, outside, stores, events, {}, nullptr, &root});
-    stage->start();
+    world.make_stage(behaviours, {.fields = &root}).start();
     stage->main().goto_and_play("00_SELVORA", 1);
   }
 
@@ -64,15 +58,15 @@ struct TreeFixture {
   Library library;
   Behaviours behaviours;
   TempDir dir;
-  Clock clock;
   std::ostringstream trace_text;
-  Trace events{trace_text, clock};
-  HeadlessSound sound{library, clock, events};
-  HeadlessWeb web{events};
-  HeadlessOutside outside{events};
-  Stores stores{dir.path, events};
+  HeadlessWorld world{library, &trace_text, dir.path};
+  Clock& clock = world.clock;
+  Trace& events = *world.trace;
+  HeadlessSound& sound = world.sound;
+  ScriptedWeb& web = world.web;
+  Stores& stores = world.stores;
   RootState root;
-  std::unique_ptr<Stage> stage;
+  std::unique_ptr<Stage>& stage = world.stage;
 };
 
 }  // namespace selvora::testing

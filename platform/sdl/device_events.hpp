@@ -3,7 +3,7 @@
 #include <string>
 
 #include "runtime/event_sink.hpp"
-#include "runtime/headless/trace.hpp"
+#include "runtime/script/trace.hpp"
 
 namespace selvora::sdl {
 

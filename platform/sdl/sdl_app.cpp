@@ -22,7 +22,8 @@
 #include "platform/sdl/stage_shots.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
-#include "runtime/headless/headless_web.hpp"
+#include "runtime/script/scripted_web.hpp"
+#include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora::sdl {
@@ -175,7 +176,7 @@ class DeviceApp {
   ReportedSound sound_;
   // A scripted run's pages, as headless (a script follows links itself); elsewhere the stand-in
   // for the desktop's view where that cannot start: every load fails, and the book says offline.
-  HeadlessWeb web_;
+  ScriptedWeb web_;
   std::unique_ptr<web::DesktopWeb> desktop_web_;  // the book's pages when not scripted
   SdlOutside outside_;
   Stores stores_;

@@ -11,8 +11,8 @@
 
 #include "runtime/behaviour.hpp"
 #include "runtime/fields.hpp"
-#include "runtime/headless/scenario.hpp"
 #include "runtime/library.hpp"
+#include "runtime/script/script.hpp"
 
 namespace selvora {
 class Stage;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/sdl/device_facts.hpp"
-#include "runtime/headless/headless_web.hpp"
+#include "runtime/script/scripted_web.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/stores.hpp"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "runtime/device.hpp"
-#include "runtime/headless/script_actions.hpp"
+#include "runtime/script/instant.hpp"
 
 namespace selvora {
-class HeadlessWeb;
+class ScriptedWeb;
 class Stage;
 }  // namespace selvora
 

@@ -10,20 +10,11 @@
 #include "runtime/fields.hpp"
 #include "runtime/library.hpp"
 #include "runtime/renderer.hpp"
+#include "runtime/script/script.hpp"
 
 namespace selvora {
 
 class Stage;
-
-/// One line of a scenario script.
-struct Command {
-  int line = 0;
-  std::string verb;               ///< "wait", "expect scene", "set field" ...
-  std::vector<std::string> args;  ///< the last argument takes the rest of the line
-};
-
-/// Parses a script; on failure returns false with a message naming the line in `error`.
-bool parse_script(const std::string& text, std::vector<Command>& out, std::string& error);
 
 /// The book a scenario plays: its behaviours and a fresh root state for the run.
 struct Book {

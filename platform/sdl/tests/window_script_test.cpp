@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/script/setup.hpp"
 #include "tests/stage_fixture.hpp"
 
 namespace selvora::sdl {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/headless/headless_web.hpp"
+#include "runtime/script/scripted_web.hpp"
 
 // Last: X's headers define names such as None and Bool.
 #include <X11/Xlib.h>
@@ -105,7 +105,7 @@ class GtkWeb : public ::testing::Test {
   }
 
   EventSink quiet_;
-  HeadlessWeb offline_{quiet_};
+  ScriptedWeb offline_{quiet_};
   SDL_Window* window_ = nullptr;
   std::unique_ptr<DesktopWeb> view_;
   fs::path pages_;

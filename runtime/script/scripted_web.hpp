@@ -5,11 +5,11 @@
 
 namespace selvora {
 
-/// A web view without pages: with the network on, a page loads at once; with it off, every
-/// load fails. The scenario runner follows links with go().
-class HeadlessWeb : public WebView {
+/// A web view without pages, for scripted runs: with the network on, a page loads at once; with
+/// it off, every load fails. A script follows links with go().
+class ScriptedWeb : public WebView {
  public:
-  explicit HeadlessWeb(EventSink& events) : events_(events) {}
+  explicit ScriptedWeb(EventSink& events) : events_(events) {}
   void set_network(bool on) { network_ = on; }
   void open(const Rect& rect, Handlers handlers) override;
   void load(const std::string& url) override;
@@ -23,16 +23,6 @@ class HeadlessWeb : public WebView {
   Handlers handlers_;
   bool network_ = false;
   bool open_ = false;
-};
-
-/// Reports addresses opened outside the app.
-class HeadlessOutside : public Outside {
- public:
-  explicit HeadlessOutside(EventSink& events) : events_(events) {}
-  void open(const std::string& url) override { events_.open(url); }
-
- private:
-  EventSink& events_;
 };
 
 }  // namespace selvora

@@ -1,72 +1,16 @@
-#include "runtime/headless/script_actions.hpp"
+#include "runtime/script/instant.hpp"
 
-#include <cmath>
-#include <iomanip>
-#include <set>
-#include <sstream>
+#include <algorithm>
+#include <string>
 
-#include "runtime/headless/headless_web.hpp"
+#include "runtime/script/scripted_web.hpp"
+#include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/stores.hpp"
 
 namespace selvora {
 
 namespace {
-
-bool number(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
-}
-
-std::string number_text(double v) {
-  std::ostringstream out;
-  out << std::setprecision(15) << v;
-  return out.str();
-}
-
-std::string trim(const std::string& s) {
-  const auto a = s.find_first_not_of(" \t");
-  return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-bool valid_store_name(const std::string& s) {
-  if (s.empty()) return false;
-  for (char ch : s)
-    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
-  return true;
-}
-
-bool is_setup(const std::string& verb) {
-  static const std::set<std::string> setup{"device", "lang", "syslang",  "platform",
-                                           "seed",   "net",  "set store"};
-  return setup.count(verb) > 0;
-}
-
-void apply_setup(const Command& c, ScriptSetup& setup) {
-  const std::string& a = c.args.empty() ? "" : c.args[0];
-  if (c.verb == "device") {
-    if (!parse_screen(a, setup.device))
-      throw ScriptFailure{2, "bad device '" + a + "' (want WxH@DPI)"};
-  } else if (c.verb == "lang") {
-    setup.device.preferred_languages.clear();
-    std::istringstream in(a);
-    for (std::string tag; std::getline(in, tag, ',');)
-      if (!trim(tag).empty()) setup.device.preferred_languages.push_back(trim(tag));
-  } else if (c.verb == "syslang") {
-    setup.device.system_language = a;
-  } else if (c.verb == "platform") {
-    setup.device.manufacturer = a;
-  } else if (c.verb == "seed") {
-    setup.seed = static_cast<uint64_t>(script_number(c, 0, 0, 9007199254740992.0));  // 2^53
-  } else if (c.verb == "net") {
-    if (a != "on" && a != "off") throw ScriptFailure{2, "net takes on or off"};
-    setup.network = a == "on";
-  } else if (c.verb == "set store") {
-    if (!valid_store_name(c.args[0])) throw ScriptFailure{2, "bad store name '" + c.args[0] + "'"};
-    setup.stores.emplace_back(c.args[0], c.args[1], script_number(c, 2));
-  }
-}
 
 Point centre(Stage& s, const std::string& name) {
   Clip* clip = s.find(name);
@@ -85,7 +29,8 @@ void go_to_scene(Stage& s, const std::string& rest) {
   const auto sp = rest.find_last_of(' ');
   double frame = 0;
   const SceneDef* scene = sp == std::string::npos ? nullptr : main.scene_named(rest.substr(0, sp));
-  if (!scene || !number(rest.substr(sp + 1), frame)) throw ScriptFailure{2, "no scene " + rest};
+  if (!scene || !read_number(rest.substr(sp + 1), frame))
+    throw ScriptFailure{2, "no scene " + rest};
   if (frame < 1 || frame > scene->last - scene->first + 1)
     throw ScriptFailure{2, "no frame " + rest.substr(sp + 1) + " in scene " + scene->name};
   s.main().goto_and_play(scene->name, static_cast<int>(frame));
@@ -157,75 +102,6 @@ void expect(Stage& s, const Command& c, const ScriptHooks& hooks) {
 }
 
 }  // namespace
-
-bool parse_screen(const std::string& text, DeviceInfo& device) {
-  int w = 0, h = 0;
-  double dpi = 0;
-  char x = 0, at = 0;
-  std::istringstream in(text);
-  if (!(in >> w >> x >> h >> at >> dpi) || x != 'x' || at != '@' || w <= 0 || h <= 0 ||
-      !(dpi > 0) || !std::isfinite(dpi))
-    return false;
-  std::string rest;
-  if (in >> rest) return false;
-  device.screen_width = w;
-  device.screen_height = h;
-  device.dpi = dpi;
-  return true;
-}
-
-bool take_setup(std::vector<Command>& script, ScriptSetup& setup, std::string& error) {
-  std::vector<Command> rest;
-  bool begun = false;
-  for (const Command& c : script) {
-    try {
-      if (is_setup(c.verb)) {
-        if (begun) throw ScriptFailure{2, c.verb + " must come before start"};
-        apply_setup(c, setup);
-      } else if (c.verb == "start") {
-        if (begun) throw ScriptFailure{2, "start given twice"};
-        begun = true;
-      } else {
-        begun = true;
-        rest.push_back(c);
-      }
-    } catch (const ScriptFailure& f) {
-      error = "line " + std::to_string(c.line) + ": " + f.message;
-      return false;
-    }
-  }
-  script = std::move(rest);
-  return true;
-}
-
-double script_number(const Command& c, size_t i) {
-  double v = 0;
-  if (!number(c.args.at(i), v)) throw ScriptFailure{2, "bad number '" + c.args[i] + "'"};
-  return v;
-}
-
-double script_number(const Command& c, size_t i, double least, double most) {
-  const double v = script_number(c, i);
-  if (v < least || v > most)
-    throw ScriptFailure{2, "number '" + c.args[i] + "' out of range (" + number_text(least) +
-                               " to " + number_text(most) + ")"};
-  return v;
-}
-
-DragTiming drag_timing(const Command& c) {
-  std::istringstream in(c.args.at(4));
-  std::string ms_text, steps_text, extra;
-  in >> ms_text >> steps_text >> extra;
-  double ms = 0, steps = 10;
-  if (!number(ms_text, ms) || (!steps_text.empty() && !number(steps_text, steps)) ||
-      !extra.empty() || steps < 1 || steps > kMostSteps || ms < 0 || ms > kLongestWaitMs)
-    throw ScriptFailure{2, "bad drag timing '" + c.args[4] + "'"};
-  return {ms, static_cast<int>(steps)};
-}
-
-bool is_timed(const std::string& verb) {
-  return verb == "wait" || verb == "frames" || verb == "drag";
-}
 
 void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
   const auto& v = c.verb;

@@ -1,4 +1,4 @@
-#include "runtime/headless/trace.hpp"
+#include "runtime/script/trace.hpp"
 
 #include <cmath>
 

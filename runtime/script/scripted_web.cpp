@@ -1,13 +1,13 @@
-#include "runtime/headless/headless_web.hpp"
+#include "runtime/script/scripted_web.hpp"
 
 namespace selvora {
 
-void HeadlessWeb::open(const Rect&, Handlers handlers) {
+void ScriptedWeb::open(const Rect&, Handlers handlers) {
   handlers_ = std::move(handlers);
   open_ = true;
 }
 
-void HeadlessWeb::load(const std::string& url) {
+void ScriptedWeb::load(const std::string& url) {
   if (!open_) return;
   events_.web("load " + url);
   // A handler may close the view, which drops the handlers: call a copy.
@@ -16,14 +16,14 @@ void HeadlessWeb::load(const std::string& url) {
   if (report) report();
 }
 
-void HeadlessWeb::close() {
+void ScriptedWeb::close() {
   if (!open_) return;
   open_ = false;
   handlers_ = {};
   events_.web("close");
 }
 
-bool HeadlessWeb::go(const std::string& url) {
+bool ScriptedWeb::go(const std::string& url) {
   if (!open_) return false;
   const auto changing = handlers_.location_changing;
   if (changing && !changing(url)) return true;
