@@ -19,10 +19,6 @@ constexpr const char* kLeavingSound = "cangurouscita";
 constexpr int kRestingFrame = 24, kJumpEnd = 60, kDisarming = 64, kExit = 110;
 constexpr int kJumpsBeforeLeaving = 3;
 
-constexpr const char* kBouncingClass = "CANGURO_fermo_189";
-constexpr const char* kSpring = "CANGUROMOLLEGGIO";
-constexpr int kSpringFrame = 39;
-
 }  // namespace
 
 KangarooScene::KangarooScene(Clip& self) : SceneClip(self) {
@@ -69,15 +65,6 @@ std::string bird_scene_after_kangaroo(int count_scossa) {
     default:
       return "07_CORVI";
   }
-}
-
-KangarooBouncing::KangarooBouncing(Clip& self) : Behaviour(self) {
-  on_frame(kSpringFrame, [this] { this->self().stage().sound().play(kSpring, 0, 0); });
-}
-
-void KangarooBouncing::declare(Needs& needs) {
-  needs.frame(kBouncingClass, kSpringFrame);
-  needs.sound(kSpring);
 }
 
 }  // namespace selvora

@@ -26,11 +26,4 @@ class KangarooScene : public SceneClip {
 /// The bird scene that follows the kangaroo for story counter `count_scossa`.
 std::string bird_scene_after_kangaroo(int count_scossa);
 
-/// `CANGURO_fermo_189`: the kangaroo bouncing on the spot, a spring sound on every bounce.
-class KangarooBouncing : public Behaviour {
- public:
-  explicit KangarooBouncing(Clip& self);
-  static void declare(Needs& needs);
-};
-
 }  // namespace selvora

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kToucan = "mc_tucano_s8_415";
 constexpr const char* kJuggling = "tucano_giocoliere";
 constexpr const char* kJugglingStart = "tucano_giocola_A_432";
-constexpr const char* kJugglingPass = "tucano_giocola_B_433";
 
 struct ToucanStage {
   int resting_frame;
@@ -110,14 +109,6 @@ ToucanJugglingStart::ToucanJugglingStart(Clip& self) : Behaviour(self) {
 void ToucanJugglingStart::declare(Needs& needs) {
   needs.frame(kJugglingStart, 19);
   needs.sound("TUCANOiniziogiocoliere2");
-  needs.sound("TUCANOgiocoliereloop");
-}
-
-ToucanJugglingPass::ToucanJugglingPass(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stage().sound().play("TUCANOgiocoliereloop", 0, 0); });
-}
-
-void ToucanJugglingPass::declare(Needs& needs) {
   needs.sound("TUCANOgiocoliereloop");
 }
 

@@ -45,11 +45,4 @@ class ToucanJugglingStart : public Behaviour {
   static void declare(Needs& needs);
 };
 
-/// `tucano_giocola_B_433`: one pass of the juggling loop, with its sound.
-class ToucanJugglingPass : public Behaviour {
- public:
-  explicit ToucanJugglingPass(Clip& self);
-  static void declare(Needs& needs);
-};
-
 }  // namespace selvora
