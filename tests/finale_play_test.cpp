@@ -119,6 +119,16 @@ wait 5800
 # the gallery stage: the animals answer, the crown shakes (a touch in its leaves, clear of the
 # owls), the home button is there
 expect whole {clip}.ScoiaFermo4
+expect whole {clip}.serpe
+expect whole {clip}.cive1
+expect whole {clip}.cive2
+expect whole {clip}.cive3
+expect whole {clip}.tuca
+expect whole {clip}.cangu
+expect whole {clip}.rino
+expect whole {clip}.alce
+expect whole {clip}.form
+expect whole {clip}.talpa
 expect visible torna_home
 tap {clip}.talpa
 wait 300
