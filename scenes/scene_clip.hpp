@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ class SceneNeeds {
   /// stands after that frame and no later than `reaches`, the frame whose script the run must
   /// reach (the next resting frame, the disarming frame it passes, or the frame that ends it).
   SceneNeeds& run(const std::string& label, int resting, int reaches);
+  /// The runs of stages that follow one another: the run of each, played from its label while
+  /// the clip rests on the stage's frame, reaches the next stage's resting frame, and the last
+  /// one `last_reaches`. Each stage's pose is a child the scripts name.
+  template <class Stage, std::size_t N>
+  SceneNeeds& stage_runs(const Stage (&stages)[N], int last_reaches) {
+    for (std::size_t i = 0; i < N; ++i) {
+      const int reaches = i + 1 < N ? stages[i + 1].resting_frame : last_reaches;
+      instance(stages[i].pose).run(stages[i].run, stages[i].resting_frame, reaches);
+    }
+    return *this;
+  }
   /// A label that a script moves to, expecting the script of `frame` (a `role` such as "resting
   /// frame") to run there.
   SceneNeeds& label_on(const std::string& label, int frame, const std::string& role);

@@ -50,12 +50,7 @@ KoalaScene::KoalaScene(Clip& self) : SceneClip(self) {
 }
 
 void KoalaScene::declare(Needs& needs) {
-  SceneNeeds scene(needs, kKoala1, kKoala1Exit);
-  for (const KoalaStage& s : kStages) {
-    const bool last = &s == &std::end(kStages)[-1];
-    const int reaches = last ? kKoala1Disarming : (&s)[1].resting_frame;
-    scene.instance(s.pose).run(s.run, s.resting_frame, reaches);
-  }
+  SceneNeeds(needs, kKoala1, kKoala1Exit).stage_runs(kStages, kKoala1Disarming);
 }
 
 KoalaSecondScene::KoalaSecondScene(Clip& self) : SceneClip(self) {

@@ -38,14 +38,6 @@ constexpr const char* kClimbOnto = "RINOCERONTE_salesualtalena";
 constexpr const char* kTap1 = "RINOCERONTE_Tapaltalena1";
 constexpr const char* kTap2 = "RINOCERONTE_Tapaltalena2";
 
-// The jolt runs of either scene, each reaching the next stage's resting frame.
-void declare_jolts(SceneNeeds& scene, const JoltStage (&jolts)[3], int climb_resting) {
-  for (int i = 0; i < 3; ++i) {
-    const int reaches = i < 2 ? jolts[i + 1].resting_frame : climb_resting;
-    scene.instance(jolts[i].pose).run(jolts[i].run, jolts[i].resting_frame, reaches);
-  }
-}
-
 }  // namespace
 
 void RhinoSceneClip::jolt_stage(const JoltStage& stage, const CrownPair& crown) {
@@ -117,7 +109,7 @@ void RhinoScene::end_of_swing_pass() {
 
 void RhinoScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kRhino, kExit);
-  declare_jolts(scene, kJolts, kClimbResting);
+  scene.stage_runs(kJolts, kClimbResting);
   scene.instance(kClimbingPose)
       .instance(kSwing)
       .instance(kOnSwing)
@@ -175,7 +167,7 @@ void RhinoSecondScene::RINO_sale2() {
 
 void RhinoSecondScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kRhinoV2, kExitV2);
-  declare_jolts(scene, kJoltsV2, kClimbRestingV2);
+  scene.stage_runs(kJoltsV2, kClimbRestingV2);
   scene.frame(1)
       .instance(kClimbingPose)
       .instance(kSwing)

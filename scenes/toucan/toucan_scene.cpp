@@ -14,7 +14,7 @@ constexpr const char* kJugglingStart = "tucano_giocola_A_432";
 
 struct ToucanStage {
   int resting_frame;
-  const char* target;
+  const char* pose;
   const char* handler;
   const char* run;  ///< the label the touch plays from
 };
@@ -49,7 +49,7 @@ ToucanScene::ToucanScene(Clip& self) : SceneClip(self) {
 
 void ToucanScene::arm_stage(int stage) {
   const ToucanStage& s = kStages[stage];
-  attach(s.target, Kind::touch_begin, s.handler, touch_at(stage));
+  attach(s.pose, Kind::touch_begin, s.handler, touch_at(stage));
   if (stage >= kCrownStages) return;
   touch_point_mode();
   arm_crown(crowns_[stage]);
@@ -67,7 +67,7 @@ std::function<void()> ToucanScene::touch_at(int stage) {
 
 // The toucan finishes the juggling pass under way before it eats.
 void ToucanScene::TUCANO_mangia() {
-  detach(kStages[kEating].target, Kind::touch_begin, kStages[kEating].handler);
+  detach(kStages[kEating].pose, Kind::touch_begin, kStages[kEating].handler);
   if (Clip* juggler = self().child(kJuggler))
     juggler->on(Kind::check, "TUCANO_CheckLoop", [this](const Event&) { TUCANO_CheckLoop(); });
 }
@@ -81,13 +81,7 @@ void ToucanScene::TUCANO_CheckLoop() {
 }
 
 void ToucanScene::declare(Needs& needs) {
-  SceneNeeds scene(needs, kToucan, kExit);
-  for (const ToucanStage& s : kStages) {
-    const bool last = &s == &std::end(kStages)[-1];
-    const int reaches = last ? kDisarming : (&s)[1].resting_frame;
-    scene.instance(s.target).run(s.run, s.resting_frame, reaches);
-  }
-  scene.instance(kJuggler);
+  SceneNeeds(needs, kToucan, kExit).stage_runs(kStages, kDisarming).instance(kJuggler);
 }
 
 ToucanJuggling::ToucanJuggling(Clip& self) : Behaviour(self) {
