@@ -11,6 +11,8 @@
 
 #include "core/book.hpp"
 #include "core/root_state.hpp"
+#include "finale/finale_scene.hpp"
+#include "runtime/headless/headless_world.hpp"
 #include "runtime/headless/scenario.hpp"
 #include "stage_fixture.hpp"
 
@@ -23,11 +25,12 @@ struct Variant {
   int story_row;          ///< the count_scossa whose fall starts this finale
   int cycle_start;        ///< what the story choice stores, and the home screen reads back
   const char* next_fall;  ///< the scene of the next cycle's first fall
+  const FinaleVersion& version;
 };
-constexpr Variant kVariants[] = {
-    {"finale_SCOIATTOLO", "sf1", 17, 18, "10_CIVETTE"},
-    {"finale_SCOIATTOLO_v2", "sf2", 35, 36, "08_TUCANO"},
-    {"finale_SCOIATTOLO_v3", "sf3", 52, 0, "01_KOALA"},
+const Variant kVariants[] = {
+    {"finale_SCOIATTOLO", "sf1", 17, 18, "10_CIVETTE", kFinale1},
+    {"finale_SCOIATTOLO_v2", "sf2", 35, 36, "08_TUCANO", kFinale2},
+    {"finale_SCOIATTOLO_v3", "sf3", 52, 0, "01_KOALA", kFinale3},
 };
 
 /// `text` with each {key} replaced by its value.
@@ -256,6 +259,36 @@ expect scene {next}
 )";
   for (const Variant& v : kVariants)
     ASSERT_EQ(play(fill(script, names(v))), 0) << v.scene << "\n" << trace;
+}
+
+// On a screen 960 pixels high the phone ending places the home picture's grown-ups button as the
+// home screen does, both where the home picture comes to rest and on the frame before the end;
+// other screens leave it where the content puts it.
+TEST_F(FinalePlay, TheShortScreenMovesTheGrownUpsButtonOfTheHomePicture) {
+  for (const int height : {960, 1136})
+    for (const Variant& v : kVariants) {
+      testing::TempDir dir;
+      HeadlessWorld world{library, nullptr, dir.path};
+      RootState root;
+      DeviceInfo device;
+      device.screen_width = 640;
+      device.screen_height = height;
+      Stage& stage = world.make_stage(behaviours, {.device = device, .fields = &root});
+      stage.start();
+      stage.main().goto_and_stop(v.scene, 1);
+      Clip* clip = stage.main().child(v.clip);
+      ASSERT_TRUE(clip) << v.scene;
+      for (const int frame : {v.version.phone_layout, v.version.phone_correction}) {
+        clip->goto_and_stop(frame);
+        Clip* inside = clip->find("grandiButton.grandiButton_inside");
+        ASSERT_TRUE(inside) << v.scene;
+        inside->set_x(0);
+        inside->set_y(0);
+        clip->goto_and_stop(frame);  // the frame's script runs again
+        EXPECT_EQ(inside->x() == 50 && inside->y() == 180, height == 960)
+            << v.scene << " " << frame;
+      }
+    }
 }
 
 }  // namespace
