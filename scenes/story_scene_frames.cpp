@@ -114,7 +114,6 @@ void StorySceneFrames::declare(Needs& needs) {
     needs.label("main", row.tablet_return_label(), row.scene);
     needs.label("main", row.phone_return_label(), row.scene);
     needs.label("main", kDeactivatedLabel, row.scene);
-    if (!row.clip_built) continue;
     needs.symbol(row.clip_class);
     needs.instance("main", row.clip);
     needs.frame(row.clip_class, row.end_frame);

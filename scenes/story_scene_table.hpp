@@ -27,7 +27,6 @@ struct StoryScene {
   int end_frame;           ///< frame of the scene clip at which the back-home button parks it
   const char* focus_pair;  ///< the scene pair's name; empty for none (the finales)
   DeactivatedBy deactivated_by;
-  bool clip_built;  ///< whether the content holds the scene clip yet
   Departures departures;
 
   std::string tablet_return_label() const { return std::string("start_home_") + clip; }

@@ -1,5 +1,5 @@
 // The story scene table against the content: every scene's labels stand on the frames that the
-// template gives them, and each built scene clip stands on its clip frame with its end frame.
+// template gives them, and each scene clip stands on its clip frame with its end frame.
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,8 @@ TEST_F(StoryScenesContent, EveryRowHasItsSceneAndItsLabelsOnTheTemplatesFrames) 
   EXPECT_EQ(label(TreeSceneFrames::phone_return_label, TreeSceneFrames::scene), 62);
 }
 
-TEST_F(StoryScenesContent, ABuiltSceneClipStandsOnItsClipFrameOnlyAndHoldsItsEndFrame) {
+TEST_F(StoryScenesContent, EverySceneClipStandsOnItsClipFrameOnlyAndHoldsItsEndFrame) {
   for (const StoryScene& row : story_scenes()) {
-    if (!row.clip_built) continue;
     const int frame = row.first_frame - 1 + (row.departures.rests_on_frame_1 ? 1 : kClipFrame);
     int placed = 0;
     for (const Placement& p : main().children) {
