@@ -96,6 +96,14 @@ void SceneClip::detach(const std::string& pose, Kind kind, const std::string& na
   if (Clip* target = self().child(pose)) target->off(kind, name);
 }
 
+void SceneClip::attach_once(const std::string& pose, Kind kind, const std::string& name,
+                            std::string label) {
+  attach(pose, kind, name, [this, pose, kind, name, label = std::move(label)] {
+    detach(pose, kind, name);
+    self().goto_and_play(label);
+  });
+}
+
 std::function<void()> SceneClip::play_from(std::string label) {
   return [this, label = std::move(label)] { self().goto_and_play(label); };
 }

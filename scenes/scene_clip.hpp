@@ -92,6 +92,9 @@ class SceneClip : public Behaviour {
   void attach(const std::string& pose, Kind kind, const std::string& name,
               std::function<void()> fn);
   void detach(const std::string& pose, Kind kind, const std::string& name);
+  /// Attaches handler `name`, which detaches itself as it fires and plays the scene clip from
+  /// `label`: a touch that starts the next run once.
+  void attach_once(const std::string& pose, Kind kind, const std::string& name, std::string label);
   /// A handler that plays the scene clip from `label`: the next run.
   std::function<void()> play_from(std::string label);
   /// Touch-point input mode, in which touch begin and tap fire.

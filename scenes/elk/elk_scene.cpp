@@ -56,12 +56,7 @@ void ElkScene::look_up() {
     elk->goto_and_play("alce_guarda_start");
     if (Clip* eyes = elk->child(kEyesUp)) eyes->stop();
   }
-  attach(kLookingUp, Kind::touch_begin, "ALCE_vola", [this] { ALCE_vola(); });
-}
-
-void ElkScene::ALCE_vola() {
-  detach(kLookingUp, Kind::touch_begin, "ALCE_vola");
-  self().goto_and_play("vola");
+  attach_once(kLookingUp, Kind::touch_begin, "ALCE_vola", "vola");
 }
 
 // The scene arms the crown only where the content holds one.

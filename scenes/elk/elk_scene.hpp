@@ -17,7 +17,6 @@ class ElkScene : public SceneClip {
 
  private:
   void Alce_scuote1();
-  void ALCE_vola();
   void look_up();
 
   int count_alce_ = 0;

@@ -55,17 +55,12 @@ void KoalaScene::declare(Needs& needs) {
 
 KoalaSecondScene::KoalaSecondScene(Clip& self) : SceneClip(self) {
   resting_frame(kKoala2Resting, [this] {
-    attach(kSeated, Kind::touch_begin, "KOALAbis_uscita", [this] { KOALAbis_uscita(); });
+    attach_once(kSeated, Kind::touch_begin, "KOALAbis_uscita", "koalabis_uscita");
     touch_point_mode();
     arm_crown(crown_);
   });
   disarming_frame(kKoala2Disarming, {&crown_});
   exit_frame(kKoala2Exit);
-}
-
-void KoalaSecondScene::KOALAbis_uscita() {
-  detach(kSeated, Kind::touch_begin, "KOALAbis_uscita");
-  self().goto_and_play("koalabis_uscita");
 }
 
 void KoalaSecondScene::declare(Needs& needs) {

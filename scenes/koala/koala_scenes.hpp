@@ -24,7 +24,6 @@ class KoalaSecondScene : public SceneClip {
   static void declare(Needs& needs);
 
  private:
-  void KOALAbis_uscita();
   CrownPair crown_{"scuoti_selvora_livello25", "check_fine_anim_selvora25"};
 };
 

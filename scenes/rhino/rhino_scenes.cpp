@@ -142,27 +142,16 @@ RhinoSecondScene::RhinoSecondScene(Clip& self)
     stage().set_frame_rate(kSwingFrameRate);
     play_sound(kClimbOnto);
   });
-  resting_frame(kOnSwingResting, [this] {
-    attach(kOnSwing, Kind::touch_begin, "RINO_sale1", [this] { RINO_sale1(); });
-  });
+  resting_frame(kOnSwingResting,
+                [this] { attach_once(kOnSwing, Kind::touch_begin, "RINO_sale1", "sale 1"); });
   sound_on_frame(kFirstTap, kTap1);
   resting_frame(kSwingResting, [this] {
     if (Clip* swing = this->self().child(kSwing)) swing->stop();
-    attach(kSwing, Kind::touch_begin, "RINO_sale2", [this] { RINO_sale2(); });
+    // The same touch swings the swing too: `altalena_singola_23` stays attached to the exit.
+    attach_once(kSwing, Kind::touch_begin, "RINO_sale2", "sale 2");
   });
   sound_on_frame(kSecondTap, kTap2);
   exit_frame(kExitV2);
-}
-
-void RhinoSecondScene::RINO_sale1() {
-  detach(kOnSwing, Kind::touch_begin, "RINO_sale1");
-  self().goto_and_play("sale 1");
-}
-
-// The same touch swings the swing too: `altalena_singola_23` stays attached to the exit.
-void RhinoSecondScene::RINO_sale2() {
-  detach(kSwing, Kind::touch_begin, "RINO_sale2");
-  self().goto_and_play("sale 2");
 }
 
 void RhinoSecondScene::declare(Needs& needs) {

@@ -54,9 +54,6 @@ class RhinoSecondScene : public RhinoSceneClip {
   static void declare(Needs& needs);
 
  private:
-  void RINO_sale1();
-  void RINO_sale2();
-
   CrownPair crowns_[4];
 };
 
