@@ -51,7 +51,7 @@ void BM_TreeSceneFrame(benchmark::State& state) {
   double total_ms = 0;
   for (auto _ : state) {
     if (n % kFramesPerVisit == 0) {
-      if (held) s.release(finger);
+      if (held) s.input().release(finger);
       if (!b.go_to("00_SELVORA")) {
         state.SkipWithError("the content has no scene 00_SELVORA");
         return;
@@ -61,13 +61,13 @@ void BM_TreeSceneFrame(benchmark::State& state) {
       if (Clip* crown = s.find("selvoraMuove")) {
         const Rect r = s.bounds(*crown);
         finger = {r.x + r.w / 2, r.y + r.h / 2};
-        s.press(finger);
+        s.input().press(finger);
         held = true;
       }
     }
     if (held) {
       finger.x += (n / kFramesPerTurn) % 2 ? -kStep : kStep;
-      s.move(finger);
+      s.input().move(finger);
     }
     const auto t0 = std::chrono::steady_clock::now();
     b.frame();
@@ -77,7 +77,7 @@ void BM_TreeSceneFrame(benchmark::State& state) {
     pieces = std::max(pieces, b.pieces());
     ++n;
   }
-  if (held) s.release(finger);
+  if (held) s.input().release(finger);
   state.counters["budget"] = budget_share(total_ms / static_cast<double>(state.iterations()));
   state.counters["pieces"] = pieces;
   if (!held) state.SetLabel(b.renderer_name() + ", no crown to hold: the scene plays untouched");

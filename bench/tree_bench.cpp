@@ -26,13 +26,13 @@ void visit(Stage& stage, Clock& clock) {
   stage.main().goto_and_play("00_SELVORA", 1);
   for (int drag = 0; drag < 2; ++drag) {
     double x = 370;
-    stage.press({x, 800});
+    stage.input().press({x, 800});
     for (int step = 1; step * kStepMs <= kDragMs; ++step) {
       stage.advance_to(clock.now() + kStepMs);
       x += step % 2 ? 40 : -30;
-      stage.move({x, 800});
+      stage.input().move({x, 800});
     }
-    stage.release({x, 800});
+    stage.input().release({x, 800});
     stage.advance_to(clock.now() + kSwingMs);
   }
 }

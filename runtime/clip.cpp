@@ -106,7 +106,7 @@ void Clip::enter(int frame) {
   auto hold = shared_from_this();
   frame_ = frame;
   reconcile();
-  stage_.clip_entered_frame(*this);
+  stage_.hooks().entered_frame(*this);
   auto it = scripts_.find(frame);
   if (it != scripts_.end() && alive_) {
     auto script = it->second;  // the script may replace the table's entry
@@ -141,7 +141,7 @@ void Clip::advance(uint64_t tick) {
 void Clip::remove() {
   if (!alive_) return;
   alive_ = false;
-  stage_.clip_removed(*this);
+  stage_.handlers().clip_removed(*this);
   for (auto& c : children_) c.clip->remove();
 }
 
@@ -202,15 +202,15 @@ void Clip::reconcile() {
 }
 
 void Clip::on(Kind kind, const std::string& name, Handler fn) {
-  stage_.attach(kind, name, this, std::move(fn));
+  stage_.handlers().attach(kind, name, this, std::move(fn));
 }
 
 void Clip::off(Kind kind, const std::string& name) {
-  stage_.detach(kind, name, this);
+  stage_.handlers().detach(kind, name, this);
 }
 
 bool Clip::has(Kind kind, const std::string& name) const {
-  return stage_.attached(kind, name, this);
+  return stage_.handlers().attached(kind, name, this);
 }
 
 }  // namespace selvora

@@ -69,6 +69,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   }
 
   const Transform& transform() const { return t_; }
+  /// The transform from the clip's own units to its parent's.
+  Affine to_parent() const {
+    return Affine::place(t_.x, t_.y, t_.rotation, t_.scale_x, t_.scale_y);
+  }
   double x() const { return t_.x; }
   double y() const { return t_.y; }
   double rotation() const { return t_.rotation; }

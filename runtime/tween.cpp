@@ -24,11 +24,11 @@ Tween::Tween(Stage& stage, std::shared_ptr<Clip> target, Property property, doub
       start_ms_(stage.clock().now()),
       value_(from) {
   set(from);
-  stage_.add_tween(this);
+  stage_.hooks().add_tween(this);
 }
 
 Tween::~Tween() {
-  stage_.remove_tween(this);
+  stage_.hooks().remove_tween(this);
 }
 
 void Tween::continue_to(double to, double seconds) {

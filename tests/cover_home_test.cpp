@@ -96,7 +96,7 @@ TEST_F(CoverBook, OnlySquirrelsNotYetPastFrameThirtySweepThemselvesAway) {
   std::map<std::string, int> before;
   for (const char* name : kSquirrelNames) before[name] = squirrels.child(name)->current_frame();
   ASSERT_GT(before["scoia_2"], kLastSweepableFrame);
-  s.swipe(0, -1);
+  s.input().swipe(0, -1);
   for (const char* name : kSquirrelNames) {
     Clip& squirrel = *squirrels.child(name);
     if (before[name] > kLastSweepableFrame)
@@ -131,8 +131,8 @@ TEST_F(CoverBook, TheWebPageFillsTheScreen) {
     Clip* grown_ups = s.main().child("grandiButton");
     ASSERT_NE(grown_ups, nullptr);
     const Rect r = s.bounds(*grown_ups);
-    s.press({r.x + r.w / 2, r.y + r.h / 2});
-    s.release({r.x + r.w / 2, r.y + r.h / 2});
+    s.input().press({r.x + r.w / 2, r.y + r.h / 2});
+    s.input().release({r.x + r.w / 2, r.y + r.h / 2});
     ASSERT_EQ(s.main().current_scene(), "MOREAPPS");
     EXPECT_EQ(web.rect.x, 0);
     EXPECT_EQ(web.rect.y, 0);

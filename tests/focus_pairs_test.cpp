@@ -56,12 +56,12 @@ TEST_F(FocusPairsTest, TheBackgroundLoopResumesWhereItWasOnlyWhileTheGateAllows)
     MusicPair pair(*local.stage, c.pair);
     pair.start(999);
     local.stage->advance_to(1000);
-    local.stage->focus_lost();
+    local.stage->focus().lost();
     EXPECT_EQ(pair.noted_position(), 1000);
     state.audioSfondoOption = c.allowed;
     local.stage->advance_to(1500);
     const std::string before = local.lines();
-    local.stage->focus_back();
+    local.stage->focus().back();
     EXPECT_EQ(local.lines().substr(before.size()), c.after_return) << c.pair;
   }
 }
@@ -70,7 +70,7 @@ TEST_F(FocusPairsTest, APairWithoutAChannelRemovesItselfAtALoss) {
   MusicPair pair(*fx.stage, "SCOIATTOLOfinalissimo_v1");  // its sound is not in this library
   pair.start();
   EXPECT_TRUE(fx.stage->focus().has("SCOIATTOLOfinalissimo_v1"));
-  fx.stage->focus_lost();
+  fx.stage->focus().lost();
   EXPECT_FALSE(fx.stage->focus().has("SCOIATTOLOfinalissimo_v1"));
   EXPECT_NE(fx.lines().find("log Eliminato Listener Lose focus SCOIATTOLOfinalissimo_v1\n"),
             std::string::npos);
@@ -80,8 +80,8 @@ TEST_F(FocusPairsTest, TheCoverMusicResumesOnceWithoutLoopingAndStaysRegistered)
   MusicPair pair(*fx.stage, "COPERINAINTRO_iphone");
   pair.start();
   fx.stage->advance_to(400);
-  fx.stage->focus_lost();
-  fx.stage->focus_back();
+  fx.stage->focus().lost();
+  fx.stage->focus().back();
   EXPECT_EQ(fx.lines(),
             "0 scene 1 01_KOALA\n0 sound COPERINAINTRO 0 0\n400 stopall\n400 sound COPERINAINTRO "
             "400 0\n");
@@ -108,8 +108,8 @@ TEST_F(FocusPairsTest, APairKeepsOneChannelOfItsSoundWhateverTheOrderOfFocusChan
     int now = 0;
     for (const std::string& step : order) {
       local.stage->advance_to(now += 300);
-      if (step == "lost") local.stage->focus_lost();
-      if (step == "back") local.stage->focus_back();
+      if (step == "lost") local.stage->focus().lost();
+      if (step == "back") local.stage->focus().back();
       if (step == "start") pair.guard(local.sound.play("VENTOUCCELLIPIUBASSI", 0, 999));
       channels.insert(pair.channel());
     }
@@ -128,10 +128,10 @@ TEST_F(FocusPairsTest, AScenePairRestartsItsSceneAndIsRegisteredOnce) {
     fx.main().goto_and_stop("02_KOALA bis", 3);
     add_scene_pair(*fx.stage, "ANIMALE_SC2bis", c.by_label);
     add_scene_pair(*fx.stage, "ANIMALE_SC2bis", c.by_label);
-    fx.stage->focus_lost();
+    fx.stage->focus().lost();
     EXPECT_EQ(fx.main().current_frame(), c.deactivated);
     EXPECT_FALSE(fx.main().playing());
-    fx.stage->focus_back();
+    fx.stage->focus().back();
     EXPECT_EQ(fx.main().current_frame(), 60);
     remove_focus_pair(*fx.stage, "ANIMALE_SC2bis");
     EXPECT_FALSE(fx.stage->focus().has("ANIMALE_SC2bis"));

@@ -37,21 +37,21 @@ TEST_F(HandlersTest, AttachTwiceKeepsOneAndDetachingAnAbsentOneDoesNothing) {
   pose().on(Kind::tap, "KOALA_salto", note("a"));
   pose().on(Kind::tap, "KOALA_salto", note("b"));
   pose().off(Kind::tap, "nothing");
-  fx.stage->press({160, 160});
-  fx.stage->release({160, 160});
+  fx.stage->input().press({160, 160});
+  fx.stage->input().release({160, 160});
   EXPECT_EQ(got, (std::vector<std::string>{"a@pose"}));
   pose().off(Kind::tap, "KOALA_salto");
-  fx.stage->press({160, 160});
-  fx.stage->release({160, 160});
+  fx.stage->input().press({160, 160});
+  fx.stage->input().release({160, 160});
   EXPECT_EQ(got.size(), 1u);
 }
 
 TEST_F(HandlersTest, TouchOnAPartCountsForItsClipAndPressNamesTheInnermost) {
   pose().on(Kind::touch_begin, "t", note("begin"));
   fx.stage->on(Kind::press, "down", nullptr, note("press"));
-  fx.stage->press({112, 112});  // on `eye`
-  fx.stage->release({112, 112});
-  fx.stage->press({170, 170});  // on the anonymous square: the named clip holding it
+  fx.stage->input().press({112, 112});  // on `eye`
+  fx.stage->input().release({112, 112});
+  fx.stage->input().press({170, 170});  // on the anonymous square: the named clip holding it
   EXPECT_EQ(got, (std::vector<std::string>{"begin@eye", "press@eye", "begin@pose", "press@pose"}));
 }
 
@@ -72,8 +72,8 @@ TEST_F(HandlersTest, InputModesDeliverTheirKinds) {
   for (const auto& c : cases) {
     got.clear();
     fx.stage->set_input_mode(c.mode);
-    fx.stage->press({150, 150});
-    fx.stage->release({150, 150});
+    fx.stage->input().press({150, 150});
+    fx.stage->input().release({150, 150});
     EXPECT_EQ(got, c.want);
   }
   EXPECT_EQ(fx.lines(), "0 mode gesture\n");
@@ -81,16 +81,16 @@ TEST_F(HandlersTest, InputModesDeliverTheirKinds) {
 
 TEST_F(HandlersTest, TapNeedsTheReleaseOnTheSameClip) {
   pose().on(Kind::tap, "t", note("tap"));
-  fx.stage->press({150, 150});
-  fx.stage->release({400, 400});
+  fx.stage->input().press({150, 150});
+  fx.stage->input().release({400, 400});
   EXPECT_TRUE(got.empty());
 }
 
 TEST_F(HandlersTest, HandlersDieWithTheirClipAndAHiddenClipGetsNoTouch) {
   pose().on(Kind::tap, "t", note("tap"));
   pose().set_visible(false);
-  fx.stage->press({150, 150});
-  fx.stage->release({150, 150});
+  fx.stage->input().press({150, 150});
+  fx.stage->input().release({150, 150});
   EXPECT_TRUE(got.empty());
   pose().set_visible(true);
   auto old = pose().weak_from_this();
@@ -108,7 +108,7 @@ TEST_F(HandlersTest, AHandlerThatRemovesClipsDuringDeliveryIsSafe) {
     pose().remove();
   });
   pose().on(Kind::touch_begin, "late", note("pose"));
-  fx.stage->press({112, 112});
+  fx.stage->input().press({112, 112});
   EXPECT_EQ(got, (std::vector<std::string>{"eye"}));
 }
 
@@ -117,7 +117,7 @@ TEST_F(HandlersTest, StageHandlersDieWithTheirOwner) {
   fx.stage->on(Kind::press, "mouseDownHandler", owner, note("press"));
   EXPECT_TRUE(fx.stage->has(Kind::press, "mouseDownHandler"));
   pose().remove();
-  fx.stage->press({10, 10});
+  fx.stage->input().press({10, 10});
   EXPECT_TRUE(got.empty());
   EXPECT_FALSE(fx.stage->has(Kind::press, "mouseDownHandler"));
 }
@@ -139,22 +139,22 @@ TEST_F(HandlersTest, GesturesOnlyInGestureMode) {
   fx.stage->on(Kind::pan, "p", nullptr, [this](const Event& e) {
     got.push_back("pan " + std::to_string(int(e.phase)) + " " + std::to_string(int(e.pan_y)));
   });
-  fx.stage->swipe(0, -1);
+  fx.stage->input().swipe(0, -1);
   EXPECT_TRUE(got.empty());
   fx.stage->set_input_mode(InputMode::gesture);
   // A quick upward drag of the finger is recognised as a swipe, with pans while it moves.
-  fx.stage->press({400, 600});
-  fx.stage->move({400, 500});
-  fx.stage->release({400, 500});
+  fx.stage->input().press({400, 600});
+  fx.stage->input().move({400, 500});
+  fx.stage->input().release({400, 500});
   EXPECT_EQ(got, (std::vector<std::string>{"pan 0 0", "pan 1 -100", "pan 2 0", "swipe 0 -1"}));
 }
 
 TEST_F(HandlersTest, BackKeyDefaultRunsUnlessCancelled) {
   int defaults = 0;
-  fx.stage->set_back_default([&] { ++defaults; });
-  fx.stage->key("back");
+  fx.stage->input().set_back_default([&] { ++defaults; });
+  fx.stage->input().key("back");
   fx.stage->on_key("web", nullptr, [](KeyEvent& e) { e.prevent_default(); });
-  fx.stage->key("back");
+  fx.stage->input().key("back");
   EXPECT_EQ(defaults, 1);
 }
 
@@ -164,8 +164,8 @@ TEST_F(HandlersTest, AKeyHandlerThatStopsTheEventKeepsItFromLaterOnes) {
     if (e.key == "back") e.stop_propagation();
   });
   fx.stage->on_key("second", nullptr, [&](KeyEvent&) { got.push_back("second"); });
-  fx.stage->key("menu");
-  fx.stage->key("back");
+  fx.stage->input().key("menu");
+  fx.stage->input().key("back");
   EXPECT_EQ(got, (std::vector<std::string>{"first", "second", "first"}));
 }
 

@@ -66,8 +66,8 @@ struct SceneClipTest : ::testing::Test {
   Scene& scene() { return *clip().behaviour<Scene>(); }
   bool crown_armed() { return crown().has(Kind::touch_begin, "scuoti"); }
   bool crown_checked() { return crown().has(Kind::check, "check_fine"); }
-  void touch_crown() { fx.stage->press({150, 150}), fx.stage->release({150, 150}); }
-  void touch_pose() { fx.stage->press({550, 850}), fx.stage->release({550, 850}); }
+  void touch_crown() { fx.stage->input().press({150, 150}), fx.stage->input().release({150, 150}); }
+  void touch_pose() { fx.stage->input().press({550, 850}), fx.stage->input().release({550, 850}); }
   StageFixture fx;
 };
 

@@ -116,10 +116,10 @@ TEST_F(ServicesTest, FocusPairsRunInRegistrationOrderOnceEach) {
   stage().focus().add("A", note("lost A"), note("back A"));
   stage().focus().add("B", note("lost B"), note("back B"));
   stage().focus().add("A", note("lost A2"), note("back A2"));  // already there: no effect
-  stage().focus_lost();
+  stage().focus().lost();
   stage().focus().remove("A");
   stage().focus().remove("missing");
-  stage().focus_back();
+  stage().focus().back();
   EXPECT_EQ(got, (std::vector<std::string>{"lost A@0", "lost B@0", "back B@0"}));
 }
 
@@ -127,7 +127,7 @@ TEST_F(ServicesTest, AFocusPairRemovedByAnEarlierOneDuringDeliveryDoesNotRun) {
   stage().focus().add(
       "first", [&] { stage().focus().remove("second"); }, nullptr);
   stage().focus().add("second", note("second"), nullptr);
-  stage().focus_lost();
+  stage().focus().lost();
   EXPECT_TRUE(got.empty());
 }
 

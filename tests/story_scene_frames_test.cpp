@@ -65,7 +65,7 @@ TEST(StorySceneFrames, TheTreesDeactivatedFramePlacesThePhoneButtonByItsOwnRule)
     testing::TreeFixture f;
     set_layout(f, p);
     f.stage->main().goto_and_play("00_SELVORA", 1);
-    f.stage->focus_lost();
+    f.stage->focus().lost();
     ASSERT_EQ(f.stage->main().scene_frame(), 50);
     expect_buttons(f, p, p.phone_layout ? "phone" : "tablet");
   }

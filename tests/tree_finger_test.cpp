@@ -28,8 +28,8 @@ TEST(TreeFinger, ADragBendsTheTreeOnceTheFingerIsStrictlyInsideTheTrunksBandOrBe
         Case{{200, 800}, 410, false}, Case{{250, 400}, 230, true}}) {
     TreeFixture fx;
     fx.wait(500);
-    fx.stage->press(c.down);
-    fx.stage->move({c.x, c.down.y});
+    fx.stage->input().press(c.down);
+    fx.stage->input().move({c.x, c.down.y});
     EXPECT_EQ(trunk(fx) != 0, c.bends) << "from " << c.down.x << " to " << c.x;
   }
 }
@@ -37,8 +37,8 @@ TEST(TreeFinger, ADragBendsTheTreeOnceTheFingerIsStrictlyInsideTheTrunksBandOrBe
 TEST(TreeFinger, ShakingOutsideTheBandDropsLeavesButLeavesTheTreeUpright) {
   TreeFixture fx;
   fx.wait(500);
-  fx.stage->press({150, 800});
-  for (int i = 1; i <= 4; ++i) fx.stage->move({i % 2 ? 180.0 : 150.0, 800});
+  fx.stage->input().press({150, 800});
+  for (int i = 1; i <= 4; ++i) fx.stage->input().move({i % 2 ? 180.0 : 150.0, 800});
   EXPECT_EQ(trunk(fx), 0);
   for (int leaf = 1; leaf <= 4; ++leaf)
     EXPECT_TRUE(fx.at("foglie_cadono" + std::to_string(leaf))->playing()) << leaf;
@@ -49,27 +49,27 @@ TEST(TreeFinger, DraggingFarRightHoldsTheTrunkAtAboutFiftyAndDraggingBackMovesIt
   TreeFixture fx;
   fx.wait(500);
   const double step = 20 / 18.8;
-  fx.stage->press({380, 800});
+  fx.stage->input().press({380, 800});
   double x = 380;
   for (int i = 0; i < 80; ++i) {
-    fx.stage->move({x += 20, 800});
+    fx.stage->input().move({x += 20, 800});
     ASSERT_LE(trunk(fx), 50 + step + 1e-9) << "move " << i;
   }
   EXPECT_GE(trunk(fx), 50);
-  fx.stage->move({x -= 20, 800});
-  fx.stage->move({x -= 20, 800});
+  fx.stage->input().move({x -= 20, 800});
+  fx.stage->input().move({x -= 20, 800});
   EXPECT_LE(trunk(fx), 50 - step + 1e-9);
 }
 
 // Steps of `dx` units to the right and back: each rightward one longer than 10 counts, none is a
 // reversal, and the finger stays off the trunk's band, so the release swings an upright tree.
 void rightward_steps(TreeFixture& fx, int steps, double dx) {
-  fx.stage->press({100, 800});
+  fx.stage->input().press({100, 800});
   for (int i = 0; i < steps; ++i) {
-    fx.stage->move({100 + dx, 800});
-    fx.stage->move({100, 800});
+    fx.stage->input().move({100 + dx, 800});
+    fx.stage->input().move({100, 800});
   }
-  fx.stage->release({100, 800});
+  fx.stage->input().release({100, 800});
   fx.wait(1000);
 }
 
@@ -97,9 +97,9 @@ TEST(TreeFinger, AReversalIsAStepOfMoreThan20UnitsAgainstTheLastSide) {
   for (const Case c : {Case{20, -30, 0}, Case{21, -20, 1}, Case{21, -21, 2}}) {
     TreeFixture fx;
     fx.wait(500);
-    fx.stage->press({100, 800});
-    fx.stage->move({100 + c.right, 800});
-    fx.stage->move({100 + c.right + c.left, 800});
+    fx.stage->input().press({100, 800});
+    fx.stage->input().move({100 + c.right, 800});
+    fx.stage->input().move({100 + c.right + c.left, 800});
     int leaves = 0;
     for (int i = 1; i <= 3; ++i) leaves += fx.at("foglie_cadono" + std::to_string(i))->playing();
     EXPECT_EQ(leaves, c.leaves) << c.right << " then " << c.left;
@@ -109,9 +109,9 @@ TEST(TreeFinger, AReversalIsAStepOfMoreThan20UnitsAgainstTheLastSide) {
 // A press and a release in the sky, the finger moving on the spot, with the tree bent by `r`.
 void release_in_the_sky(TreeFixture& fx, double r) {
   fx.bend(r);
-  fx.stage->press({700, 120});
-  fx.stage->move({700, 120});
-  fx.stage->release({700, 120});
+  fx.stage->input().press({700, 120});
+  fx.stage->input().move({700, 120});
+  fx.stage->input().release({700, 120});
 }
 
 TEST(TreeFinger, ABendOf20DegreesAtAMoveIsAWhipThatMakesTheSwingEndInAFall) {
@@ -142,7 +142,7 @@ TEST(TreeFinger, APressOnTheCrownRustlesAloudOnlyWhileTheTreeIsNearlyUpright) {
     fx.wait(500);
     fx.bend(r);
     const size_t mark = fx.trace_size();
-    fx.stage->press(fx.centre("selvoraMuove"));
+    fx.stage->input().press(fx.centre("selvoraMuove"));
     EXPECT_TRUE(fx.at("selvoraMuove")->playing()) << r;
     EXPECT_EQ(fx.events_since(mark, "sound").size(), aloud ? 1u : 0u) << r;
   }

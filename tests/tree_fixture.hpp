@@ -40,8 +40,8 @@ struct TreeFixture {
   }
   void tap(const std::string& path) {
     const Point p = centre(path);
-    stage->press(p);
-    stage->release(p);
+    stage->input().press(p);
+    stage->input().release(p);
   }
   /// Trace lines from `from` on whose event is `event` ("sound", "save" ...), without the time.
   std::vector<std::string> events_since(size_t from, const std::string& event) const {

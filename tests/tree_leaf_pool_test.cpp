@@ -20,12 +20,12 @@ TEST(TreeLeafPool, TheThirteenthReversalDropsNoLeafAndTheFourteenthUsesTheFirstA
   TreeFixture fx;
   fx.wait(500);
   // Every move reverses the finger's side; the bend creeps right, so each leaf lands elsewhere.
-  fx.stage->press({370, 800});
+  fx.stage->input().press({370, 800});
   double x = 370;
   std::vector<double> expected;  // where each reversal's leaf falls
   for (int n = 1; n <= 14; ++n) {
     x += n % 2 ? 30 : -25;
-    fx.stage->move({x, 800});
+    fx.stage->input().move({x, 800});
     const double r = fx.at("albero_c.alberoTest")->rotation();
     expected.push_back(400 + 760 * std::sin(r * M_PI / 180));
     if (n == 12 || n == 13) {  // the thirteenth leaves every leaf where it was
@@ -40,12 +40,12 @@ TEST(TreeLeafPool, TheThirteenthReversalDropsNoLeafAndTheFourteenthUsesTheFirstA
 TEST(TreeLeafPool, TheEndOfASwingStartsThePoolAgainWithTheFirstLeaf) {
   TreeFixture fx;
   fx.wait(500);
-  fx.stage->press({370, 800});
-  for (double x : {400, 370, 400}) fx.stage->move({x, 800});  // leaves 1 to 3
-  fx.stage->release({400, 800});
+  fx.stage->input().press({370, 800});
+  for (double x : {400, 370, 400}) fx.stage->input().move({x, 800});  // leaves 1 to 3
+  fx.stage->input().release({400, 800});
   fx.wait(2000);  // the swing has ended and the leaves rest again
-  fx.stage->press({370, 800});
-  fx.stage->move({340, 800});  // the swing's last leg went right
+  fx.stage->input().press({370, 800});
+  fx.stage->input().move({340, 800});  // the swing's last leg went right
   EXPECT_TRUE(fx.at("foglie_cadono1")->playing());
   EXPECT_FALSE(fx.at("foglie_cadono4")->playing());
 }

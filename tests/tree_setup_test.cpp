@@ -23,7 +23,7 @@ TEST(TreeSetUp, EveryVisitStartsFromTheSameDisplayInputAndSharedState) {
   EXPECT_FALSE(stage.main().playing());
   EXPECT_EQ(stage.frame_rate(), 35);
   EXPECT_EQ(stage.align(), Align::bottom);
-  EXPECT_EQ(stage.input_mode(), InputMode::touch);
+  EXPECT_EQ(stage.input().mode(), InputMode::touch);
   EXPECT_EQ(fx.root.label_prefix, "start_home_selvora");
   EXPECT_EQ(fx.root.label_prefix_iphone, "start_home_iphone_selvora");
   EXPECT_EQ(fx.root.frame_end_livello_game, 240);

@@ -20,8 +20,8 @@ void release_bent(TreeFixture& fx, double r) {
   fx.wait(500);  // the set-up's animators have settled
   fx.bend(r);
   const Point sky{700, 120};
-  fx.stage->press(sky);
-  fx.stage->release(sky);
+  fx.stage->input().press(sky);
+  fx.stage->input().release(sky);
 }
 
 struct Swing {

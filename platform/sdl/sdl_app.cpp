@@ -98,13 +98,15 @@ std::string per_user_folder() {
 class StageInput final : public InputTarget {
  public:
   explicit StageInput(Stage& stage) : stage_(stage) {}
-  void press(Point p) override { stage_.press(p); }
-  void move(Point p) override { stage_.move(p); }
-  void release(Point p) override { stage_.release(p); }
-  void accelerometer(double x, double y, double z) override { stage_.accelerometer(x, y, z); }
-  void focus_lost() override { stage_.focus_lost(); }
-  void focus_back() override { stage_.focus_back(); }
-  void key(const std::string& key) override { stage_.key(key); }
+  void press(Point p) override { stage_.input().press(p); }
+  void move(Point p) override { stage_.input().move(p); }
+  void release(Point p) override { stage_.input().release(p); }
+  void accelerometer(double x, double y, double z) override {
+    stage_.input().accelerometer(x, y, z);
+  }
+  void focus_lost() override { stage_.focus().lost(); }
+  void focus_back() override { stage_.focus().back(); }
+  void key(const std::string& key) override { stage_.input().key(key); }
 
  private:
   Stage& stage_;
@@ -137,7 +139,7 @@ class DeviceApp {
         script_(std::move(commands), script_hooks(data_dir)) {
     web_.set_network(setup.network);
     stage_.random().seed(setup.seed ? *setup.seed : SDL_GetPerformanceCounter());
-    stage_.set_back_default([this] { quit_ = true; });
+    stage_.input().set_back_default([this] { quit_ = true; });
     if (run.make_fields) fields_ = run.make_fields(stage_);
     stage_.set_fields(fields_.get());
     if (accelerometer) input_.use_accelerometer(*accelerometer);

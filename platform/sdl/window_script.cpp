@@ -75,13 +75,13 @@ void WindowScript::run(Stage& s, const Command& c) {
     const DragTiming timing = drag_timing(c);
     const Point a{script_number(c, 0), script_number(c, 1)};
     const Point b{script_number(c, 2), script_number(c, 3)};
-    s.press(a);
+    s.input().press(a);
     const int n = timing.steps;
     for (int i = 1; i <= n; ++i) {
       const Point p{a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n};
-      pending_.push_back({due_ms_ + timing.ms * i / n, [&s, p] { s.move(p); }});
+      pending_.push_back({due_ms_ + timing.ms * i / n, [&s, p] { s.input().move(p); }});
     }
-    pending_.push_back({due_ms_ + timing.ms, [&s, b] { s.release(b); }});
+    pending_.push_back({due_ms_ + timing.ms, [&s, b] { s.input().release(b); }});
     due_ms_ += timing.ms;
   } else {
     run_instant(s, c, hooks_);

@@ -40,7 +40,7 @@ void Runner::launch(const ScriptSetup& setup) {
   world_.web.set_network(setup.network);
   Stage& stage = world_.make_stage(book_.behaviours, {setup.device});
   stage.random().seed(setup.seed.value_or(1));
-  stage.set_back_default([&stage] { stage.log("back key: the app would close"); });
+  stage.input().set_back_default([&stage] { stage.log("back key: the app would close"); });
   if (book_.make_fields) fields_ = book_.make_fields(stage);
   stage.set_fields(fields_.get());
   hooks_.web = &world_.web;
@@ -64,13 +64,13 @@ void Runner::step(const Command& c) {
     const DragTiming timing = drag_timing(c);
     const Point a{script_number(c, 0), script_number(c, 1)};
     const Point b{script_number(c, 2), script_number(c, 3)};
-    s.press(a);
+    s.input().press(a);
     const int n = timing.steps;
     for (int i = 1; i <= n; ++i) {
       s.advance_to(now + timing.ms * i / n);
-      s.move({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n});
+      s.input().move({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n});
     }
-    s.release(b);
+    s.input().release(b);
   } else {
     run_instant(s, c, hooks_);
   }

@@ -107,46 +107,46 @@ void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
   const auto& v = c.verb;
   auto num = [&](size_t i) { return script_number(c, i); };
   if (v == "down") {
-    s.press({num(0), num(1)});
+    s.input().press({num(0), num(1)});
   } else if (v == "move") {
-    s.move({num(0), num(1)});
+    s.input().move({num(0), num(1)});
   } else if (v == "up") {
-    s.release({num(0), num(1)});
+    s.input().release({num(0), num(1)});
   } else if (v == "tap") {
     const Point p = centre(s, c.args[0]);
-    s.press(p);
-    s.release(p);
+    s.input().press(p);
+    s.input().release(p);
   } else if (v == "press") {
-    s.press(centre(s, c.args[0]));
+    s.input().press(centre(s, c.args[0]));
   } else if (v == "swipe") {
     const std::string& d = c.args[0];
     if (d == "up")
-      s.swipe(0, -1);
+      s.input().swipe(0, -1);
     else if (d == "down")
-      s.swipe(0, 1);
+      s.input().swipe(0, 1);
     else if (d == "left")
-      s.swipe(-1, 0);
+      s.input().swipe(-1, 0);
     else if (d == "right")
-      s.swipe(1, 0);
+      s.input().swipe(1, 0);
     else
       throw ScriptFailure{2, "swipe takes up, down, left or right"};
   } else if (v == "pan") {
     const double dx = num(0), dy = num(1);
-    s.pan(0, 0, PanPhase::begin);
-    s.pan(dx, dy, PanPhase::update);
-    s.pan(0, 0, PanPhase::end);
+    s.input().pan(0, 0, PanPhase::begin);
+    s.input().pan(dx, dy, PanPhase::update);
+    s.input().pan(0, 0, PanPhase::end);
   } else if (v == "accel") {
-    s.accelerometer(num(0), num(1), num(2));
+    s.input().accelerometer(num(0), num(1), num(2));
   } else if (v == "focus") {
     if (c.args[0] == "lost")
-      s.focus_lost();
+      s.focus().lost();
     else if (c.args[0] == "back")
-      s.focus_back();
+      s.focus().back();
     else
       throw ScriptFailure{2, "focus takes lost or back"};
   } else if (v == "key") {
     if (c.args[0] != "back") throw ScriptFailure{2, "unknown key '" + c.args[0] + "'"};
-    s.key("back");
+    s.input().key("back");
   } else if (v == "set field") {
     if (!s.fields() || !s.fields()->set(c.args[0], c.args[1]))
       throw ScriptFailure{2, "cannot set field " + c.args[0] + " to '" + c.args[1] + "'"};
