@@ -4,6 +4,7 @@
 
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/resting_clip.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora {
@@ -25,11 +26,11 @@ constexpr const char* kMoleSound = "TALPA_TapFinale";
 
 // The gallery animals that only play a label of their own when the finale taps them, and the
 // fourth squirrel, with the label each one plays from.
-struct RestingClip {
+struct GalleryClip {
   const char* cls;
   const char* label;
 };
-constexpr RestingClip kRestingClips[] = {
+constexpr GalleryClip kGalleryClips[] = {
     {"civetta_finale_1", "cive1_gira"},
     {"civetta_finale_2", "cive2_gira"},
     {"civetta_finale_3", "cive3_gira"},
@@ -41,19 +42,10 @@ constexpr RestingClip kRestingClips[] = {
     {kLastSquirrelClass, kLastSquirrelJump},
 };
 
-/// A clip that rests on its frame 1; playing one of its labels runs to its last frame and
-/// wraps back to rest.
-class RestsOnFrame1 : public Behaviour {
- public:
-  explicit RestsOnFrame1(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
-  }
-};
-
 /// The snake of a finale's gallery: a tap shows its tongue with a hiss, then it rests again.
-class FinaleSnake : public RestsOnFrame1 {
+class FinaleSnake : public RestingClip {
  public:
-  explicit FinaleSnake(Clip& self) : RestsOnFrame1(self) {
+  explicit FinaleSnake(Clip& self) : RestingClip(self) {
     self.on(Kind::tap, "serpe_tap",
             [this](const Event&) { this->self().goto_and_play(kSnakeTongue); });
     on_frame(kSnakeHissFrame, [this] { this->self().stage().sound().play(kSnakeHiss, 0, 0); });
@@ -68,9 +60,9 @@ class FinaleSnake : public RestsOnFrame1 {
 };
 
 /// The mole of the gallery: a tap makes it pop up with its sound.
-class FinaleMole : public RestsOnFrame1 {
+class FinaleMole : public RestingClip {
  public:
-  explicit FinaleMole(Clip& self) : RestsOnFrame1(self) {
+  explicit FinaleMole(Clip& self) : RestingClip(self) {
     self.on(Kind::tap, "talpa_tap", [this](const Event&) { this->self().goto_and_play(kMoleTap); });
     on_frame(kMoleSoundFrame, [this] { this->self().stage().sound().play(kMoleSound, 0, 0); });
   }
@@ -86,8 +78,8 @@ void install_gallery_clips(Behaviours& behaviours) {
   for (const char* cls : kSnakeClasses)
     behaviours.add<FinaleSnake>(cls, [cls](Needs& n) { FinaleSnake::declare(n, cls); });
   behaviours.add<FinaleMole>(kMoleClass, &FinaleMole::declare);
-  for (const RestingClip& r : kRestingClips)
-    behaviours.add<RestsOnFrame1>(r.cls, [r](Needs& n) { n.label(r.cls, r.label); });
+  for (const GalleryClip& r : kGalleryClips)
+    behaviours.add<RestingClip>(r.cls, [r](Needs& n) { n.label(r.cls, r.label); });
 }
 
 }  // namespace selvora

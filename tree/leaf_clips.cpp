@@ -3,6 +3,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/resting_clip.hpp"
 
 namespace selvora {
 
@@ -12,12 +13,9 @@ constexpr const char* kPoolLeaf = "Foglie_cadono_2_A_319";
 constexpr const char* kStandbyLeaves = "Foglie_cadono_2_corvo4_24";
 
 // Played from its rest, one leaf falls; then it rests again, ready to fall once more.
-class PoolLeaf : public Behaviour {
+class PoolLeaf : public RestingClip {
  public:
-  explicit PoolLeaf(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
-    on_frame(25, [this] { this->self().goto_and_stop(1); });
-  }
+  explicit PoolLeaf(Clip& self) : RestingClip(self, 25) {}
 };
 
 // Each variant of falling leaves, started at its label, ends with a stop.

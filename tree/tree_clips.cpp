@@ -3,6 +3,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/resting_clip.hpp"
 #include "tree/falling_clips.hpp"
 
 namespace selvora {
@@ -14,17 +15,10 @@ constexpr const char* kTrunkClass = "tronco_selvora";
 constexpr const char* kCrownClass = "chioma_selvora";
 constexpr const char* kCrownPartClass = "chioma_muove_selvora";
 
-class RestsOnFrameOne : public Behaviour {
- public:
-  explicit RestsOnFrameOne(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
-  }
-};
-
 }  // namespace
 
 void install_tree_clips(Behaviours& behaviours) {
-  behaviours.add<RestsOnFrameOne>(kTreeContainerClass, [](Needs& n) {
+  behaviours.add<RestingClip>(kTreeContainerClass, [](Needs& n) {
     n.frame(kTreeContainerClass, 2);  // the continuous-shake fall shows it
     n.instance(kTreeContainerClass, "alberoTest");
     n.instance(kTreeContainerClass, "alberoTestSelvora");
@@ -32,11 +26,11 @@ void install_tree_clips(Behaviours& behaviours) {
     n.instance(kTrunkClass, "TRONCO");
     n.instance(kCrownClass, "selvoraMuove");
   });
-  behaviours.add<RestsOnFrameOne>(kCrownPartClass, [](Needs& n) {
+  behaviours.add<RestingClip>(kCrownPartClass, [](Needs& n) {
     n.frame(kCrownPartClass, 2);  // its rustle starts there
   });
   for (const char* band : {"foglie_vento_sx", "foglie_vento_dx"})
-    behaviours.add<RestsOnFrameOne>(band, [band](Needs& n) { n.frame(band, 2); });
+    behaviours.add<RestingClip>(band, [band](Needs& n) { n.frame(band, 2); });
 }
 
 }  // namespace selvora

@@ -129,11 +129,7 @@ void FallingHedgehog::declare(Needs& needs) {
   needs.sound("RICCIcadonodall_albero");
 }
 
-HedgehogAttempt::HedgehogAttempt(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stop(); });
-}
-
-void HedgehogAttempt::declare_stuck(Needs& needs) {
+void declare_hedgehog_attempt(Needs& needs) {
   needs.label_within(kStuckClass, kAttempt, 2, 2, "", "the attempt that follows its rest");
 }
 

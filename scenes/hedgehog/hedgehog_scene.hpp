@@ -37,13 +37,8 @@ class FallingHedgehog : public Behaviour {
   static void declare(Needs& needs);
 };
 
-/// A hedgehog that tries to come free (`hedgehog_pose_lying`, `hedgehog_pose_stuck`): it rests
-/// on frame 1, breathing in a loop of its own; played, it shows one attempt and comes back to
-/// rest as its timeline wraps.
-class HedgehogAttempt : public Behaviour {
- public:
-  explicit HedgehogAttempt(Clip& self);
-  static void declare_stuck(Needs& needs);
-};
+/// What the stuck hedgehog's attempt to come free needs of its content: its label on the frame
+/// after its rest.
+void declare_hedgehog_attempt(Needs& needs);
 
 }  // namespace selvora

@@ -2,6 +2,7 @@
 
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/resting_clip.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora {
@@ -22,13 +23,11 @@ constexpr ChestnutClip kChestnuts[] = {
 constexpr int kSwish = 2;
 
 // Played from its rest, a chestnut jumps with a swish, lands with a squash and rests again.
-class Chestnut : public Behaviour {
+class Chestnut : public RestingClip {
  public:
-  Chestnut(Clip& self, const ChestnutClip& c) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
+  Chestnut(Clip& self, const ChestnutClip& c) : RestingClip(self, c.back_to_rest) {
     on_frame(kSwish, [this] { sound("castagna_swish_3"); });
     on_frame(c.squash, [this] { sound("castagna_squash"); });
-    on_frame(c.back_to_rest, [this] { this->self().goto_and_stop(1); });
   }
 
  private:
@@ -37,15 +36,6 @@ class Chestnut : public Behaviour {
 
 constexpr const char* kHeadClass = "topo_testa_fermo_296";
 constexpr const char* kElephantsMouseClass = "topo_fermo4_297";
-
-// The mouse's head, and the mouse by the elephant, rest looking ahead; their look up at a
-// chestnut plays to their last frame, which wraps to the rest.
-class RestsUntilPlayed : public Behaviour {
- public:
-  explicit RestsUntilPlayed(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
-  }
-};
 
 }  // namespace
 
@@ -58,11 +48,12 @@ void install_mouse_props(Behaviours& behaviours) {
           n.sound("castagna_swish_3");
           n.sound("castagna_squash");
         });
-  behaviours.add<RestsUntilPlayed>(kHeadClass, [](Needs& n) {
+  // The mouse's head, and the mouse by the elephant, rest looking ahead until a chestnut jumps.
+  behaviours.add<RestingClip>(kHeadClass, [](Needs& n) {
     n.label(kHeadClass, "topo_guarda_su");
     n.label(kHeadClass, "suono_topo_testa");
   });
-  behaviours.add<RestsUntilPlayed>(kElephantsMouseClass);
+  behaviours.add<RestingClip>(kElephantsMouseClass);
 }
 
 }  // namespace selvora

@@ -3,6 +3,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/resting_clip.hpp"
 
 namespace selvora {
 
@@ -32,12 +33,9 @@ class SleepingOwl : public Behaviour {
   }
 };
 
-class OwlsLeaves : public Behaviour {
+class OwlsLeaves : public RestingClip {
  public:
-  explicit OwlsLeaves(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
-    on_frame(self.symbol().frames, [this] { this->self().goto_and_stop(1); });
-  }
+  explicit OwlsLeaves(Clip& self) : RestingClip(self, self.symbol().frames) {}
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/resting_clip.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora {
@@ -15,12 +16,10 @@ constexpr int kSwingRocks = 2, kSwingRests = 14;
 
 // Played from its rest, the swing swings once with its rocking sound and rests again; played
 // while it swings, it swings on.
-class Swing : public Behaviour {
+class Swing : public RestingClip {
  public:
-  explicit Swing(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
+  explicit Swing(Clip& self) : RestingClip(self, kSwingRests) {
     on_frame(kSwingRocks, [this] { this->self().stage().sound().play(kRocking, 0, 0); });
-    on_frame(kSwingRests, [this] { this->self().goto_and_stop(1); });
   }
 };
 
@@ -28,12 +27,9 @@ constexpr const char* kRhinoOnSwingClass = "rino_su_altalena";
 // The little jump ends on the frame before the big one; the big one wraps to the rest.
 constexpr int kLittleJumpEnds = 14;
 
-class RhinoOnSwing : public Behaviour {
+class RhinoOnSwing : public RestingClip {
  public:
-  explicit RhinoOnSwing(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
-    on_frame(kLittleJumpEnds, [this] { this->self().goto_and_stop(1); });
-  }
+  explicit RhinoOnSwing(Clip& self) : RestingClip(self, kLittleJumpEnds) {}
 };
 
 }  // namespace
