@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <future>
+#include <vector>
 
 #include "platform/sdl/device_log.hpp"
 #include "platform/sdl/svg_raster.hpp"
@@ -89,6 +91,10 @@ ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget
     max_texture_width_ = info.max_texture_width;
     max_texture_height_ = info.max_texture_height;
   }
+  // Whether the renderer blends premultiplied colour, asked of a texture once.
+  const TexturePtr probe(
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  premultiplied_ = probe && SDL_SetTextureBlendMode(probe.get(), premultiplied_blend_) == 0;
 }
 
 long long ArtCache::scale_key(double scale) {
@@ -102,45 +108,54 @@ ArtCache::Art* ArtCache::get(std::string_view path, const Rect& box, double scal
   if (it == entries_.end()) {
     Art art;
     const std::string name(path);
-    if (!make(name, box, scale, art)) return nullptr;
+    Prepared prepared = rasterize(name, box, scale);
+    if (!install(name, box, prepared, art)) return nullptr;
     it = entries_.emplace(Key{name, key.scale}, std::move(art)).first;
   }
   it->second.drawn_in = frame_;
   return &it->second;
 }
 
-bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art& art) {
+ArtCache::Prepared ArtCache::rasterize(const std::string& path, const Rect& box,
+                                       double scale) const {
+  // Art larger than the renderer's largest texture is rasterized coarser rather than not at all.
+  const int max_w = max_texture_width_ > 0 ? max_texture_width_ : kLargestSurface;
+  const int max_h = max_texture_height_ > 0 ? max_texture_height_ : kLargestSurface;
+  if (!box.empty()) scale = std::min({scale, max_w / box.w, max_h / box.h});
+  Prepared prepared{rasterize_svg(art_root_ / path, box, scale), {}};
+  if (prepared.raster.surface) {
+    cairo_surface_t* pixels = prepared.raster.surface.get();
+    const Texels seen = visible_texels(pixels);
+    prepared.visible = {seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
+    prepared.opaque = seen.opaque;
+    if (!seen.empty() && !premultiplied_) unpremultiply(pixels);
+  }
+  return prepared;
+}
+
+bool ArtCache::install(const std::string& path, const Rect& box, Prepared& prepared, Art& art) {
   const auto fail = [&](const std::string& why) {
     device_log("art " + path + ": " + why + "; not drawn");
     failed_.insert(path);
     return false;
   };
-  // Art larger than the renderer's largest texture is rasterized coarser rather than not at all.
-  const int max_w = max_texture_width_ > 0 ? max_texture_width_ : kLargestSurface;
-  const int max_h = max_texture_height_ > 0 ? max_texture_height_ : kLargestSurface;
-  if (!box.empty()) scale = std::min({scale, max_w / box.w, max_h / box.h});
-  const Raster raster = rasterize_svg(art_root_ / path, box, scale);
-  if (!raster.surface) return fail(raster.error);
-  cairo_surface_t* pixels = raster.surface.get();
+  if (!prepared.raster.surface) return fail(prepared.raster.error);
+  if (prepared.visible.w <= 0 || prepared.visible.h <= 0) return true;  // nothing, ever: no texture
+  cairo_surface_t* pixels = prepared.raster.surface.get();
   const int width = cairo_image_surface_get_width(pixels);
   const int height = cairo_image_surface_get_height(pixels);
-  const Texels seen = visible_texels(pixels);
-  if (seen.empty()) return true;  // nothing to draw, ever: no texture
+  const SDL_Rect& seen = prepared.visible;
   // A texel of transparency around what is seen, where the raster has it.
-  const int x0 = std::max(0, seen.x0 - 1), y0 = std::max(0, seen.y0 - 1);
-  const int x1 = std::min(width, seen.x1 + 1), y1 = std::min(height, seen.y1 + 1);
+  const int x0 = std::max(0, seen.x - 1), y0 = std::max(0, seen.y - 1);
+  const int x1 = std::min(width, seen.x + seen.w + 1), y1 = std::min(height, seen.y + seen.h + 1);
   // Room for it first, so that what goes makes room for it rather than standing beside it.
   keep_to_budget(texture_bytes(x1 - x0, y1 - y0));
   // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
   TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        x1 - x0, y1 - y0));
   if (!texture) return fail(std::string("no texture: ") + SDL_GetError());
-  const bool premultiplied = SDL_SetTextureBlendMode(texture.get(), premultiplied_blend_) == 0;
-  const SDL_BlendMode blend = premultiplied ? premultiplied_blend_ : SDL_BLENDMODE_BLEND;
-  if (!premultiplied) {
-    unpremultiply(pixels);
-    SDL_SetTextureBlendMode(texture.get(), blend);
-  }
+  const SDL_BlendMode blend = premultiplied_ ? premultiplied_blend_ : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(texture.get(), blend);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   if (SDL_UpdateTexture(texture.get(), nullptr, row_of(pixels, y0) + x0,
                         cairo_image_surface_get_stride(pixels)) != 0) {
@@ -149,14 +164,39 @@ bool ArtCache::make(const std::string& path, const Rect& box, double scale, Art&
   // The raster stretches the box to whole texels on both axes.
   const double unit_x = box.w / width, unit_y = box.h / height;
   art.texture = std::move(texture);
-  art.premultiplied = premultiplied;
+  art.premultiplied = premultiplied_;
   art.blend = blend;
-  art.opaque = seen.opaque;
+  art.opaque = prepared.opaque;
   art.span = {box.x + x0 * unit_x, box.y + y0 * unit_y, (x1 - x0) * unit_x, (y1 - y0) * unit_y};
   art.width = x1 - x0;
   art.height = y1 - y0;
   art.sampling = SDL_ScaleModeLinear;
   return true;
+}
+
+void ArtCache::prepare(std::span<const Wanted> wanted, double scale) {
+  const long long key = scale_key(scale);
+  std::vector<const Wanted*> missing;
+  for (const Wanted& w : wanted) {
+    if (failed_.contains(w.path) || entries_.contains(KeyView{w.path, key})) continue;
+    const auto same = [&w](const Wanted* m) { return m->path == w.path; };
+    if (std::none_of(missing.begin(), missing.end(), same)) missing.push_back(&w);
+  }
+  if (missing.size() < 2) return;  // one piece is drawn as fast where it is drawn
+  std::vector<std::future<Prepared>> rasters;
+  for (const Wanted* w : missing) {
+    rasters.push_back(std::async(std::launch::async, [this, w, scale] {
+      return rasterize(std::string(w->path), w->box, scale);
+    }));
+  }
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    Prepared prepared = rasters[i].get();
+    const std::string name(missing[i]->path);
+    Art art;
+    if (!install(name, missing[i]->box, prepared, art)) continue;
+    art.drawn_in = frame_;
+    entries_.emplace(Key{name, key}, std::move(art));
+  }
 }
 
 std::size_t ArtCache::held_bytes() const {

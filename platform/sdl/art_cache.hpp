@@ -8,9 +8,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/svg_raster.hpp"
 #include "runtime/geometry.hpp"
 
 namespace selvora::sdl {
@@ -48,6 +50,15 @@ class ArtCache {
   /// The art `path` whose own box is `box`, at `scale` pixels per unit; nullptr when it cannot be
   /// drawn. Art that cannot be read is said once in the log and then drawn as nothing.
   Art* get(std::string_view path, const Rect& box, double scale);
+  /// A piece of art a frame is about to draw: its path and its own box.
+  struct Wanted {
+    std::string_view path;
+    Rect box;
+  };
+  /// Makes every piece of `wanted` not yet held at `scale`, rasterizing them side by side on
+  /// threads of their own: a scene's first frame waits for its largest piece, not for all of them
+  /// in turn.
+  void prepare(std::span<const Wanted> wanted, double scale);
   /// The texture memory the cache keeps to: when new art takes it beyond, the art drawn longest
   /// ago is forgotten first, as long as it was not drawn in the last `recent` frames (the art of
   /// the scene on show is kept whatever it takes). 0: no budget.
@@ -82,7 +93,15 @@ class ArtCache {
     std::string_view path;
     long long scale;
   };
-  bool make(const std::string& path, const Rect& box, double scale, Art& art);
+  // A raster and what of it is seen, made on any thread.
+  struct Prepared {
+    Raster raster;
+    SDL_Rect visible{};   // the texels not transparent; empty when there are none
+    bool opaque = false;  // every texel fully opaque
+  };
+  Prepared rasterize(const std::string& path, const Rect& box, double scale) const;
+  // Turns a raster into the texture of `art`, on the renderer's thread.
+  bool install(const std::string& path, const Rect& box, Prepared& prepared, Art& art);
   // Forgets art until `incoming` bytes more fit in the budget, or no more may go.
   void keep_to_budget(std::size_t incoming);
   static long long scale_key(double scale);
@@ -90,6 +109,7 @@ class ArtCache {
   SDL_Renderer* sdl_;
   std::filesystem::path art_root_;
   SDL_BlendMode premultiplied_blend_;
+  bool premultiplied_ = true;  // whether the renderer blends premultiplied colour
   int max_texture_width_ = 0, max_texture_height_ = 0;
   std::map<Key, Art, KeyOrder> entries_;
   std::uint64_t frame_ = 0;

@@ -99,10 +99,16 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
   Quad corners;
   corners_of(box, to_pixels, corners);
   if (!on_target(corners, width_, height_)) return;
-  ArtCache::Art* texture = cache_.get(art, box, scale_);
+  queued_.push_back({art, box, to_pixels, level});
+}
+
+void SdlRenderer::draw_queued(const Queued& piece) {
+  ArtCache::Art* texture = cache_.get(piece.art, piece.box, scale_);
   if (!texture || !texture->texture) return;
+  const Affine& to_pixels = piece.to_pixels;
   const std::optional<PixelCorner> whole =
       texel_for_pixel(to_pixels, texture->span, texture->width, texture->height);
+  Quad corners;
   if (whole) {
     corners_of(
         {double(whole->x), double(whole->y), double(texture->width), double(texture->height)},
@@ -112,6 +118,7 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
   }
   if (!on_target(corners, width_, height_)) return;  // only its transparent part would be there
   set_sampling(*texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const Uint8 level = piece.level;
   const bool solid = texture->opaque && level == 255;
   SDL_SetTextureBlendMode(texture->texture.get(), solid ? SDL_BLENDMODE_NONE : texture->blend);
   const Bounds b = bounds_of(corners);
@@ -130,6 +137,12 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
 }
 
 void SdlRenderer::end_frame() {
+  // The art the frame lacks is made all together before any of it is drawn.
+  wanted_.clear();
+  for (const Queued& piece : queued_) wanted_.push_back({piece.art, piece.box});
+  cache_.prepare(wanted_, scale_);
+  for (const Queued& piece : queued_) draw_queued(piece);
+  queued_.clear();
   clear_unless(false);  // a frame that drew nothing still shows nothing
   SDL_RenderSetClipRect(sdl_, nullptr);
   // An offscreen target is read back by whoever set it; only the window is presented.

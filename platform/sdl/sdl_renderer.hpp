@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/art_cache.hpp"
 #include "runtime/geometry.hpp"
@@ -12,7 +13,8 @@
 namespace selvora::sdl {
 
 /// Draws the display tree with an SDL renderer: every piece of art is a textured quad through its
-/// full affine transform, composited with premultiplied alpha. Draws into the renderer's current
+/// full affine transform, composited with premultiplied alpha. A frame's pieces are drawn at its
+/// end, after the art it lacks has been rasterized side by side. Draws into the renderer's current
 /// target: the window, or an offscreen texture (see design_shot.hpp).
 ///
 /// Nothing is drawn beside the design area: the bars left and right of it stay black.
@@ -39,6 +41,14 @@ class SdlRenderer final : public Renderer {
   // Clears the target before the frame's first drawing, unless that drawing covers all of it.
   void clear_unless(bool covered);
   void set_sampling(ArtCache::Art& art, SDL_ScaleMode mode);
+  // A piece of art the frame draws, kept until its end so that what is missing is made at once.
+  struct Queued {
+    std::string art;
+    Rect box;
+    Affine to_pixels;
+    Uint8 level;
+  };
+  void draw_queued(const Queued& piece);
 
   SDL_Renderer* sdl_;
   ArtCache cache_;
@@ -47,6 +57,8 @@ class SdlRenderer final : public Renderer {
   double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
   int width_ = 0, height_ = 0;  // the target's pixels
   bool cleared_ = false;        // whether this frame has cleared, or needed not
+  std::vector<Queued> queued_;  // this frame's art, in drawing order
+  std::vector<ArtCache::Wanted> wanted_;
 };
 
 }  // namespace selvora::sdl

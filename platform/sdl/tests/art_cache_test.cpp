@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "log_capture.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "temp_folder.hpp"
 
 namespace selvora::sdl {
 namespace {
 
+using testing::LogCapture;
 using testing::TempFolder;
 
 constexpr const char* kDotSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
@@ -115,6 +117,43 @@ TEST(ArtCache, HoldsOnlyWhatIsNotTransparentAndKnowsWhatIsOpaque) {
   ArtCache::Art* empty = cache.get("empty.svg", box, 2);
   ASSERT_NE(empty, nullptr) << "transparent art is no failure";
   EXPECT_EQ(empty->texture, nullptr) << "and needs no texture";
+}
+
+TEST(ArtCache, PreparesAFramesMissingArtTogetherAsEachWouldBeMadeAlone) {
+  TempFolder folder;
+  folder.write("a.svg", kDotSvg);
+  folder.write("b.svg", kDotSvg);
+  folder.write("c.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+    <rect x="20" y="5" width="10" height="10" fill="#ff0000"/></svg>)");
+  folder.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  const Rect box{-20, -20, 40, 40};
+  ArtCache alone(video->renderer(), folder.path());
+  ArtCache together(video->renderer(), folder.path());
+  const ArtCache::Wanted wanted[] = {{"a.svg", kDotBox},
+                                     {"b.svg", kDotBox},
+                                     {"a.svg", kDotBox},
+                                     {"c.svg", box},
+                                     {"broken.svg", box}};
+  LogCapture log;
+  together.prepare(wanted, 2);
+  EXPECT_EQ(together.size(), 3u) << "each piece once, the broken one not at all";
+  EXPECT_EQ(log.lines().size(), 1u) << "the broken piece said once";
+  together.prepare(wanted, 2);
+  EXPECT_EQ(log.lines().size(), 1u) << "and not tried again";
+  for (const auto& w : wanted) {
+    const ArtCache::Art* made = alone.get(w.path, w.box, 2);
+    const ArtCache::Art* prepared = together.get(w.path, w.box, 2);
+    ASSERT_EQ(drawable(made), drawable(prepared)) << w.path;
+    if (!made) continue;
+    EXPECT_EQ(prepared->width, made->width) << w.path;
+    EXPECT_EQ(prepared->height, made->height) << w.path;
+    EXPECT_DOUBLE_EQ(prepared->span.x, made->span.x) << w.path;
+    EXPECT_DOUBLE_EQ(prepared->span.y, made->span.y) << w.path;
+    EXPECT_EQ(prepared->opaque, made->opaque) << w.path;
+  }
+  EXPECT_EQ(together.size(), 3u) << "drawing it rasterized nothing more";
 }
 
 }  // namespace
