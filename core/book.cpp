@@ -11,6 +11,7 @@ void install_book(Behaviours& behaviours) {
   install_cover_and_home(book);
   install_web_pages(book);
   install_back_home(book);
+  install_credits(book);
   install_tree(book);
   install_story_scenes(book);
   install_koala(book);

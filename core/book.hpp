@@ -31,6 +31,7 @@ void install_screen_fit(BookParts& book);      // shell/
 void install_cover_and_home(BookParts& book);  // shell/
 void install_web_pages(BookParts& book);       // shell/
 void install_back_home(BookParts& book);       // shell/
+void install_credits(BookParts& book);         // shell/credits/, shell/gate/
 void install_tree(BookParts& book);            // tree/
 void install_story_scenes(BookParts& book);    // scenes/
 void install_koala(BookParts& book);           // scenes/koala/

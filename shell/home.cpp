@@ -3,6 +3,7 @@
 #include "core/stores.hpp"
 #include "runtime/needs.hpp"
 #include "shell/cover.hpp"
+#include "shell/credits/credits_entry.hpp"
 #include "shell/descent.hpp"
 
 namespace selvora {
@@ -54,6 +55,7 @@ void HomeScreen::arrival(const CoverLayout& layout) {
   if (layout.phone) resetGrownUpsButton();
   start().arm(layout);
   armMenu(layout);
+  if (CreditsEntry* credits = m_.part<CreditsEntry>()) credits->arm(layout);
   root.label_exit_schermata_iniziale = layout.exit_label;
 
   if (Clip* squirrels = m_.clip().child(layout.squirrels)) squirrels->play();
@@ -79,10 +81,14 @@ void HomeScreen::armMenu(const CoverLayout& layout) {
                 [this, &layout](const Event&) { leaveForPage(layout, kCreditsScene); });
 }
 
-void HomeScreen::leaveForPage(const CoverLayout& layout, const char* scene) {
+void HomeScreen::leave(const CoverLayout& layout) {
   m_.root().audioSfondoOption = false;  // a return of focus on the page keeps the wind silent
   m_.stage().sound().stop(cover().music(layout).wind.channel());
   start().disarm(layout);
+}
+
+void HomeScreen::leaveForPage(const CoverLayout& layout, const char* scene) {
+  leave(layout);
   // The page's first frame stops the main timeline either way.
   if (layout.phone)
     m_.clip().goto_and_stop(scene, 1);

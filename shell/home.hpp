@@ -15,6 +15,10 @@ class HomeScreen : public MainPart {
   explicit HomeScreen(MainTimeline& m);
   static void needs(Needs& n);
 
+  /// Leaves the home screen for a page of the shell: the wind stops, and stays silent at a
+  /// return of focus, and the start of play is disarmed until the next arrival.
+  void leave(const CoverLayout& layout);
+
  private:
   void arrival(const CoverLayout& layout);
   void resetGrownUpsButton();
