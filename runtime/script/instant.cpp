@@ -82,6 +82,17 @@ std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
   if (v == "expect visible") return s.find(c.args[0]) ? "" : "not visible";
   if (v == "expect hidden") return s.find(c.args[0]) ? "visible" : "";
   if (v == "expect whole") return whole(s, c.args[0]);
+  if (v == "expect label") {
+    const Clip* clip = s.find(c.args[0]);
+    if (!clip) return "not visible";
+    const std::string have = clip->current_label();
+    return have == c.args[1] ? "" : "label is " + (have.empty() ? std::string("none") : have);
+  }
+  if (v == "expect y") {
+    const Clip* clip = s.find(c.args[0]);
+    if (!clip) return "not visible";
+    return matches(Value(clip->y()), c.args[1]) ? "" : "y is " + to_text(Value(clip->y()));
+  }
   if (v == "expect sound" || v == "expect silent") {
     if (!hooks.sounding) throw ScriptFailure{2, v + ": this run hears no sound"};
     const bool sounding = hooks.sounding(c.args[0]);

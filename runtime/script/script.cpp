@@ -46,6 +46,8 @@ const std::map<std::string, int>& verbs() {
       {"expect visible", 1},
       {"expect hidden", 1},
       {"expect whole", 1},
+      {"expect y", 2},
+      {"expect label", 2},
       {"expect sound", 1},
       {"expect silent", 1},
   };
