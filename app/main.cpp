@@ -137,6 +137,15 @@ int run_window(const Options& o, const std::string& content, const Library& libr
   sdl::DeviceRun run{
       library, behaviours, fresh_root_state, content, scripted ? data.path() : o.data_dir,
       script,  scripted,   trace.stream(),   launched};
+  std::ofstream record;
+  if (!o.record.empty()) {
+    record.open(o.record);
+    if (!record) {
+      std::cerr << "selvora: cannot write the recording " << o.record << "\n";
+      return kCannotRun;
+    }
+    run.record = &record;
+  }
   return sdl::run_on_device(run);
 }
 

@@ -11,7 +11,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   const std::map<std::string, std::string*> valued{
       {"--script", &out.script},   {"--trace", &out.trace},       {"--data-dir", &out.data_dir},
       {"--content", &out.content}, {"--device", &out.device},     {"--lang", &out.lang},
-      {"--syslang", &out.syslang}, {"--platform", &out.platform},
+      {"--syslang", &out.syslang}, {"--platform", &out.platform}, {"--record", &out.record},
   };
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -32,6 +32,10 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   }
   if (out.headless && out.script.empty()) {
     error = "--headless needs --script FILE";
+    return false;
+  }
+  if (!out.record.empty() && (out.headless || !out.script.empty())) {
+    error = "--record records a session in the window, not a script";
     return false;
   }
   DeviceInfo screen;

@@ -8,7 +8,8 @@
 namespace selvora {
 
 /// The command line: `selvora [--headless] [--script FILE] [--trace OUT] [--data-dir DIR]
-/// [--content DIR] [--device WxH@DPI] [--lang TAGS] [--syslang CODE] [--platform TEXT]`.
+/// [--content DIR] [--device WxH@DPI] [--lang TAGS] [--syslang CODE] [--platform TEXT]
+/// [--record FILE]`.
 struct Options {
   bool headless = false;
   std::string script;
@@ -16,6 +17,7 @@ struct Options {
   std::string data_dir;
   std::string content;
   std::string device, lang, syslang, platform;
+  std::string record;  ///< where a session in the window is recorded as a script
 };
 
 /// Parses argv; on a bad command line returns false with a message in `error`.

@@ -27,7 +27,11 @@ TEST(Options, RefuseWhatCannotRun) {
            {{"--headless"}, "--headless needs --script FILE"},
            {{"--device", "640x1136"}, "bad --device '640x1136' (want WxH@DPI, like 640x1136@326)"},
            {{"--lang"}, "--lang needs a value"},
-           {{"--fullscreen"}, "unknown option --fullscreen"}}) {
+           {{"--fullscreen"}, "unknown option --fullscreen"},
+           {{"--headless", "--script", "a.scenario", "--record", "b.scenario"},
+            "--record records a session in the window, not a script"},
+           {{"--script", "a.scenario", "--record", "b.scenario"},
+            "--record records a session in the window, not a script"}}) {
     Options o;
     std::string error;
     EXPECT_FALSE(parse(args, o, error));

@@ -16,6 +16,7 @@ class Store {
   Store(std::string name, std::string path, EventSink& events);
   const std::string& name() const { return name_; }
   std::optional<double> get(const std::string& key) const;
+  const std::map<std::string, double>& values() const { return values_; }
   void set(const std::string& key, double value);
   /// Makes the key absent.
   void remove(const std::string& key);

@@ -49,7 +49,7 @@ struct StageFixture {
   HeadlessWorld world{library, &out, dir.path};
   Clock& clock = world.clock;
   Trace& events = *world.trace;
-  HeadlessSound& sound = world.sound;
+  ScriptedSound& sound = world.sound;
   ScriptedWeb& web = world.web;
   Stores& stores = world.stores;
   std::unique_ptr<Stage>& stage = world.stage;

@@ -62,7 +62,7 @@ struct TreeFixture {
   HeadlessWorld world{library, &trace_text, dir.path};
   Clock& clock = world.clock;
   Trace& events = *world.trace;
-  HeadlessSound& sound = world.sound;
+  ScriptedSound& sound = world.sound;
   ScriptedWeb& web = world.web;
   Stores& stores = world.stores;
   RootState root;

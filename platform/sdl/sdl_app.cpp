@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <future>
 #include <iostream>
 #include <optional>
 
+#include "platform/sdl/clocked_sound.hpp"
 #include "platform/sdl/device_events.hpp"
 #include "platform/sdl/device_facts.hpp"
 #include "platform/sdl/device_input.hpp"
@@ -18,6 +20,7 @@
 #include "platform/sdl/sdl_outside.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_video.hpp"
+#include "platform/sdl/session_recorder.hpp"
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/stage_shots.hpp"
 #include "platform/sdl/window_script.hpp"
@@ -40,6 +43,8 @@ constexpr int kLongestSleepWithPageMs = 10;
 // through every frame it missed.
 constexpr Uint64 kStallMs = 2000;
 constexpr double kWindowShareOfDesktop = 0.9;
+// Seeds below this can be written in a script.
+constexpr uint64_t kSeedLimit = uint64_t{1} << 53;
 
 // Set before SDL opens anything, at default priority so that the environment still decides.
 void set_hints() {
@@ -122,8 +127,11 @@ class DeviceApp {
         video_(video),
         events_(trace_ ? &*trace_ : nullptr),
         sound_(mixer, events_),
+        clocked_sound_(run.record
+                           ? std::make_unique<ClockedSound>(run.library, clock_, events_, mixer)
+                           : nullptr),
         web_(events_),
-        desktop_web_(run.close_at_end
+        desktop_web_(run.close_at_end || run.record
                          ? nullptr
                          : std::make_unique<web::DesktopWeb>(
                                video.window(), [this] { return stage_.align(); }, web_)),
@@ -131,14 +139,20 @@ class DeviceApp {
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
         shots_(video.renderer(), run.content / "art"),
-        stage_(run.library, run.behaviours,
-               Services{clock_, sound_, desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_),
-                        outside_, stores_, events_, setup.device, &renderer_}),
+        stage_(
+            run.library, run.behaviours,
+            Services{clock_, clocked_sound_ ? *clocked_sound_ : static_cast<SoundPlayer&>(sound_),
+                     desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_), outside_, stores_,
+                     events_, setup.device, &renderer_}),
         stage_input_(stage_),
-        input_(stage_input_),
+        recorder_(run.record ? std::make_unique<SessionRecorder>(*run.record, stage_, stage_input_)
+                             : nullptr),
+        input_(recorder_ ? *recorder_ : static_cast<InputTarget&>(stage_input_)),
         script_(std::move(commands), script_hooks(data_dir)) {
     web_.set_network(setup.network);
-    stage_.random().seed(setup.seed ? *setup.seed : SDL_GetPerformanceCounter());
+    const uint64_t seed = setup.seed ? *setup.seed : SDL_GetPerformanceCounter() % kSeedLimit;
+    stage_.random().seed(seed);
+    if (recorder_) recorder_->begin(setup, seed, data_dir, std::time(nullptr));
     stage_.input().set_back_default([this] { quit_ = true; });
     if (run.make_fields) fields_ = run.make_fields(stage_);
     stage_.set_fields(fields_.get());
@@ -176,6 +190,7 @@ class DeviceApp {
       run_.trace ? std::optional<Trace>(std::in_place, *run_.trace, clock_) : std::nullopt;
   DeviceEvents events_;
   ReportedSound sound_;
+  std::unique_ptr<ClockedSound> clocked_sound_;  // the book's sound while recording
   // A scripted run's pages, as headless (a script follows links itself); elsewhere the stand-in
   // for the desktop's view where that cannot start: every load fails, and the book says offline.
   ScriptedWeb web_;
@@ -187,6 +202,7 @@ class DeviceApp {
   Stage stage_;
   std::unique_ptr<Fields> fields_;
   StageInput stage_input_;
+  std::unique_ptr<SessionRecorder> recorder_;
   DeviceInput input_;
   WindowScript script_;
 
@@ -208,6 +224,7 @@ double DeviceApp::book_now() {
 
 void DeviceApp::catch_up() {
   const double now = book_now();
+  if (recorder_) recorder_->before_advance(now);
   script_.play_due(stage_, now);
   stage_.advance_to(now);
 }
@@ -299,6 +316,7 @@ int DeviceApp::run(DeviceReport* report) {
     catch_up();
     show();
   }
+  if (recorder_) recorder_->end();
   stores_.flush();
   if (report) {
     report->first_frame_ms = first_frame_ms_;

@@ -35,6 +35,10 @@ struct DeviceRun {
   std::ostream* trace = nullptr;  ///< where the trace goes, if anywhere
   /// When the program started, for the log line that says how long the first frame took.
   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+  /// Where the session is recorded as a script that plays back the same headless, if anywhere.
+  /// While recording, pages are shown offline and the book hears sound positions on its own
+  /// clock, as in a headless run.
+  std::ostream* record = nullptr;
 };
 
 /// What a run did, for benchmarks.

@@ -9,8 +9,8 @@
 #include "runtime/clock.hpp"
 #include "runtime/event_sink.hpp"
 #include "runtime/headless/headless_outside.hpp"
-#include "runtime/headless/headless_sound.hpp"
 #include "runtime/library.hpp"
+#include "runtime/script/scripted_sound.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/trace.hpp"
 #include "runtime/stage.hpp"
@@ -45,7 +45,7 @@ struct HeadlessWorld {
   std::optional<Trace> trace;  ///< none: the events go to `quiet`
   EventSink quiet;
   Stores stores;
-  HeadlessSound sound;
+  ScriptedSound sound;
   ScriptedWeb web;
   HeadlessOutside outside;
   std::unique_ptr<Stage> stage;

@@ -9,11 +9,12 @@
 
 namespace selvora {
 
-/// A sound player that plays nothing aloud: channels follow the virtual clock, so positions are
-/// exact, and every start and stop is reported to the event sink.
-class HeadlessSound : public SoundPlayer {
+/// A sound player for scripted runs that plays nothing aloud: channels follow the book's clock,
+/// so positions are exact, and every start and stop is reported to the event sink. The headless
+/// runner plays on it, and a recorded session in the window asks it for positions.
+class ScriptedSound : public SoundPlayer {
  public:
-  HeadlessSound(const Library& library, const Clock& clock, EventSink& events)
+  ScriptedSound(const Library& library, const Clock& clock, EventSink& events)
       : library_(library), clock_(clock), events_(events) {}
   ChannelId play(const std::string& asset, double from_ms, int loops) override;
   double position(ChannelId channel) const override;

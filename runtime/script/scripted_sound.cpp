@@ -1,11 +1,11 @@
-#include "runtime/headless/headless_sound.hpp"
+#include "runtime/script/scripted_sound.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace selvora {
 
-ChannelId HeadlessSound::play(const std::string& asset, double from_ms, int loops) {
+ChannelId ScriptedSound::play(const std::string& asset, double from_ms, int loops) {
   auto it = library_.sounds.find(asset);
   if (it == library_.sounds.end()) {
     events_.log("sound: no asset " + asset);
@@ -18,36 +18,36 @@ ChannelId HeadlessSound::play(const std::string& asset, double from_ms, int loop
   return next_++;
 }
 
-bool HeadlessSound::finished(const Channel& c) const {
+bool ScriptedSound::finished(const Channel& c) const {
   const double pass = c.length - c.from;
   return pass <= 0 || clock_.now() - c.started >= pass * (c.loops + 1);
 }
 
-double HeadlessSound::position_now(const Channel& c) const {
+double ScriptedSound::position_now(const Channel& c) const {
   if (finished(c)) return c.length;
   const double pass = c.length - c.from;
   return c.from + std::fmod(clock_.now() - c.started, pass);
 }
 
-double HeadlessSound::position(ChannelId channel) const {
+double ScriptedSound::position(ChannelId channel) const {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return 0;
   return it->second.stopped ? it->second.stopped_at : position_now(it->second);
 }
 
-bool HeadlessSound::playing(ChannelId channel) const {
+bool ScriptedSound::playing(ChannelId channel) const {
   auto it = channels_.find(channel);
   return it != channels_.end() && !it->second.stopped && !finished(it->second);
 }
 
-bool HeadlessSound::sounding(const std::string& asset) const {
+bool ScriptedSound::sounding(const std::string& asset) const {
   return std::any_of(channels_.begin(), channels_.end(), [&](const auto& entry) {
     const Channel& c = entry.second;
     return c.asset == asset && !c.stopped && !finished(c);
   });
 }
 
-void HeadlessSound::stop(ChannelId channel) {
+void ScriptedSound::stop(ChannelId channel) {
   auto it = channels_.find(channel);
   if (it == channels_.end() || it->second.stopped) return;
   it->second.stopped_at = position_now(it->second);
@@ -55,7 +55,7 @@ void HeadlessSound::stop(ChannelId channel) {
   events_.stop(it->second.asset);
 }
 
-void HeadlessSound::stop_all() {
+void ScriptedSound::stop_all() {
   for (auto& [id, c] : channels_)
     if (!c.stopped) {
       c.stopped_at = position_now(c);
