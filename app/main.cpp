@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/options.hpp"
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "platform/sdl/device_log.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"

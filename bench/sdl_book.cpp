@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/needs.hpp"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "core/root_state.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/headless/headless_world.hpp"

@@ -34,6 +34,13 @@ class MainTimeline : public Behaviour {
   void on_scene_frame(const std::string& scene, int frame, std::function<void()> fn);
   /// Runs `fn` when the play head enters global frame `frame`.
   void on_global_frame(int frame, std::function<void()> fn) { on_frame(frame, std::move(fn)); }
+  /// Runs `fn` whenever the child leaves the scene for home by the back-home button, after the
+  /// scene's clip has been parked; in the order registered.
+  void on_scene_left(std::function<void()> fn) { scene_left_.push_back(std::move(fn)); }
+  /// Tells every part registered for it that the scene is being left.
+  void scene_left() const {
+    for (const auto& fn : scene_left_) fn();
+  }
   /// The part of type T, or nullptr.
   template <class T>
   T* part() const {
@@ -44,6 +51,7 @@ class MainTimeline : public Behaviour {
 
  private:
   std::vector<std::unique_ptr<MainPart>> parts_;
+  std::vector<std::function<void()>> scene_left_;
 };
 
 /// The main timeline's behaviour, from the stage.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scenes/focus_pairs.hpp"
+#include "core/focus_pairs.hpp"
 #include "scenes/scene_clip.hpp"
 
 namespace selvora {

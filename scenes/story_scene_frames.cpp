@@ -1,7 +1,7 @@
 #include "scenes/story_scene_frames.hpp"
 
+#include "core/focus_pairs.hpp"
 #include "runtime/needs.hpp"
-#include "scenes/focus_pairs.hpp"
 #include "scenes/story_scene_table.hpp"
 #include "shell/back_home.hpp"
 

@@ -4,8 +4,6 @@
 #include "core/stores.hpp"
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
-#include "scenes/story_scene_table.hpp"
-#include "tree/tree_scene.hpp"
 
 namespace selvora {
 
@@ -125,7 +123,8 @@ void BackHomeButton::leave_scene() {
   Clip& main = stage.main();
   root.*v_.leaving_flag = 2;
   left_ = true;
-  if (story_scene_with_clip(root.movieclip_livello))
+  // A story scene's start frame names its clip; the tree scene clears it.
+  if (!root.movieclip_livello.empty())
     if (Clip* scene_clip = main.child(root.movieclip_livello))
       scene_clip->goto_and_stop(root.frame_end_livello_game);
   if (v_.phone) {
@@ -134,7 +133,7 @@ void BackHomeButton::leave_scene() {
     store.save();
   }
   straighten_tree(main);
-  if (TreeScene* tree = main_timeline(stage).part<TreeScene>()) tree->disarm();
+  main_timeline(stage).scene_left();
   stage.sound().stop_all();
   play_home_road(main, v_.phone ? root.label_prefix_iphone : root.label_prefix);
 }
@@ -146,7 +145,8 @@ void BackHomeButton::last_frame() {
   if (Clip* backing = self().child("btn_iphone_sfondo_inside")) backing->set_y(kSmallPhoneBackingY);
 }
 
-void place_back_home_buttons(Stage& stage, const std::string& tablet, const std::string& phone) {
+void place_back_home_buttons(Stage& stage, const std::string& tablet, const std::string& phone,
+                             HiddenPhoneButton hidden_phone) {
   RootState& root = root_state(stage);
   Clip* t = stage.main().child(tablet);
   Clip* p = stage.main().child(phone);
@@ -158,7 +158,10 @@ void place_back_home_buttons(Stage& stage, const std::string& tablet, const std:
     if (t) t->set_visible(false);
   }
   if (root.flagAggiustamentoTablet) {
-    if (p) p->set_visible(false);
+    if (p) {
+      if (hidden_phone == HiddenPhoneButton::moved) p->set_y(root.bottoneHomeY);
+      p->set_visible(false);
+    }
     if (t) t->set_visible(true);
   }
 }

@@ -49,9 +49,14 @@ class BackHomeButton : public Behaviour {
 extern const BackHomeVersion kTabletBackHome;
 extern const BackHomeVersion kPhoneBackHome;
 
+/// Where the tablet layout leaves the hidden phone button: where the content puts it (the story
+/// scenes) or at bottoneHomeY as on the phone layout (the tree scenes).
+enum class HiddenPhoneButton { kept, moved };
+
 /// Shows the back-home button that fits the layout and hides the other: on the phone layout the
 /// phone button at bottoneHomeY; on the tablet layout the tablet button where the content puts
 /// it (the tablet wins if both flags hold). With neither flag both keep the content's look.
-void place_back_home_buttons(Stage& stage, const std::string& tablet, const std::string& phone);
+void place_back_home_buttons(Stage& stage, const std::string& tablet, const std::string& phone,
+                             HiddenPhoneButton hidden_phone = HiddenPhoneButton::kept);
 
 }  // namespace selvora

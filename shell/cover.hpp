@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "core/focus_pairs.hpp"
 #include "core/main_timeline.hpp"
-#include "scenes/focus_pairs.hpp"
 #include "shell/cover_layouts.hpp"
 
 namespace selvora {

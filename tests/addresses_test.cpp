@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "book/book.hpp"
 #include "core/addresses.hpp"
-#include "core/book.hpp"
 #include "runtime/needs.hpp"
 #include "stage_fixture.hpp"
 

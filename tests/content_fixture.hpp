@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/needs.hpp"
 

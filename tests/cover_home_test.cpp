@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "shell/cover_layouts.hpp"
 #include "shell/squirrels.hpp"
 #include "stage_fixture.hpp"

@@ -9,7 +9,7 @@
 #include <regex>
 #include <sstream>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "core/root_state.hpp"
 #include "finale/finale_scene.hpp"
 #include "runtime/headless/headless_world.hpp"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/focus_pairs.hpp"
 #include "core/root_state.hpp"
 #include "runtime/content_loader.hpp"
-#include "scenes/focus_pairs.hpp"
 #include "stage_fixture.hpp"
 
 namespace selvora {

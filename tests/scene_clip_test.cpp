@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/focus_pairs.hpp"
+#include "core/focus_pairs.hpp"
 #include "scenes/scene_clip.hpp"
 #include "stage_fixture.hpp"
 

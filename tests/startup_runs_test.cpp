@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "core/root_state.hpp"
 #include "runtime/headless/scenario.hpp"
 #include "stage_fixture.hpp"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/needs.hpp"
 

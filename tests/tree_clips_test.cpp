@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "runtime/content_loader.hpp"
 #include "tree_fixture.hpp"
 

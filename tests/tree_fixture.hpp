@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "core/root_state.hpp"
 #include "runtime/headless/headless_world.hpp"
 #include "stage_fixture.hpp"

@@ -1,7 +1,7 @@
 #include "tree/automatic_scene.hpp"
 
 #include "runtime/needs.hpp"
-#include "tree/home_buttons.hpp"
+#include "shell/back_home.hpp"
 #include "tree/story_choice.hpp"
 #include "tree/tree_scene.hpp"
 
@@ -35,7 +35,7 @@ AutomaticScene::AutomaticScene(MainTimeline& m) : m_(m), stage_(m.stage()) {
 }
 
 void AutomaticScene::start_loop_selvora() {
-  place_home_buttons(stage_, "torna_home2", "torna_home_iphone2");
+  place_back_home_buttons(stage_, "torna_home2", "torna_home_iphone2", HiddenPhoneButton::moved);
   stage_.off(Kind::accel, kAccelHandler);
   loop_acc_animazione = 0;
   gust("foglieSx");
@@ -65,7 +65,7 @@ void AutomaticScene::end_of_shake_run() {
 }
 
 void AutomaticScene::albero_selvora_vento() {
-  place_home_buttons(stage_, "torna_home2", "torna_home_iphone2");
+  place_back_home_buttons(stage_, "torna_home2", "torna_home_iphone2", HiddenPhoneButton::moved);
   stage_.set_frame_rate(kWindFrameRate);
   stage_.set_input_mode(InputMode::touch);
   stage_.on(Kind::touch_begin, kWindTouch, m_.clip().shared_from_this(),

@@ -1,6 +1,6 @@
 // The watches of the tree: continuous shaking, the device jolt and the idle timeout.
 
-#include "scenes/focus_pairs.hpp"
+#include "core/focus_pairs.hpp"
 #include "tree/tree_scene.hpp"
 
 namespace selvora {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/focus_pairs.hpp"
 #include "core/stores.hpp"
 #include "runtime/needs.hpp"
-#include "scenes/focus_pairs.hpp"
 #include "tree/falling_clips.hpp"
 #include "tree/story_table.hpp"
 #include "tree/tree_scene.hpp"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/focus_pairs.hpp"
 #include "runtime/needs.hpp"
-#include "scenes/focus_pairs.hpp"
-#include "tree/home_buttons.hpp"
+#include "shell/back_home.hpp"
 
 namespace selvora {
 
@@ -23,6 +23,7 @@ constexpr int kTreeFirstFrame = 1086;
 
 TreeScene::TreeScene(MainTimeline& m) : m_(m), stage_(m.stage()), leaves_(m.stage()) {
   create_timers();
+  m.on_scene_left([this] { disarm(); });
   m.on_scene_frame(kTreeScene, 1, [this] { setup(); });
   m.on_scene_frame(kTreeScene, 5, [this] { restart_scene(); });
 }
@@ -36,7 +37,7 @@ void TreeScene::setup() {
   root.movieclip_livello = "";
   m_.clip().stop();
 
-  place_home_buttons(stage_, "torna_home", "torna_home_iphone");
+  place_back_home_buttons(stage_, kBackHomeTablet, kBackHomePhone, HiddenPhoneButton::moved);
   add_scene_pair(stage_, kTreeFocusPair, false, [this] { timers_.idleTimer->stop(); });
 
   for (const char* band : {"foglieSx", "foglieDx"})

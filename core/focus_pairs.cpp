@@ -1,4 +1,4 @@
-#include "scenes/focus_pairs.hpp"
+#include "core/focus_pairs.hpp"
 
 #include "core/root_state.hpp"
 #include "runtime/stage.hpp"

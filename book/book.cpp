@@ -1,4 +1,4 @@
-#include "core/book.hpp"
+#include "book/book.hpp"
 
 #include "runtime/content_loader.hpp"
 
@@ -14,22 +14,7 @@ void install_book(Behaviours& behaviours) {
   install_credits(book);
   install_tree(book);
   install_story_scenes(book);
-  install_koala(book);
-  install_elephant(book);
-  install_mouse(book);
-  install_ant(book);
-  install_panda(book);
-  install_kangaroo(book);
-  install_birds(book);
-  install_toucan(book);
-  install_giraffe(book);
-  install_elk(book);
-  install_hedgehog(book);
-  install_snake(book);
-  install_owls(book);
-  install_mole(book);
-  install_rhino(book);
-  install_finale(book);
+  install_scenes(book);
   behaviours.add(
       "main",
       [parts = book.main_parts](Clip& c) { return std::make_unique<MainTimeline>(c, parts); },
