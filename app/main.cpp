@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <sstream>
 
@@ -126,7 +127,8 @@ int run_headless(const Options& o, const std::string& content, const Library& li
 }
 
 int run_window(const Options& o, const std::string& content, const Library& library,
-               const Behaviours& behaviours, std::chrono::steady_clock::time_point launched) {
+               const Behaviours& behaviours, std::chrono::steady_clock::time_point launched,
+               std::shared_future<bool> book_loaded) {
   std::vector<Command> script;
   const bool scripted = !o.script.empty();
   if (scripted && !load_script(o.script, script)) return kCannotRun;
@@ -137,6 +139,7 @@ int run_window(const Options& o, const std::string& content, const Library& libr
   sdl::DeviceRun run{
       library, behaviours, fresh_root_state, content, scripted ? data.path() : o.data_dir,
       script,  scripted,   trace.stream(),   launched};
+  run.book_loaded = std::move(book_loaded);
   std::ofstream record;
   if (!o.record.empty()) {
     record.open(o.record);
@@ -162,7 +165,13 @@ int main(int argc, char** argv) {
   const std::string content = options.content.empty() ? SELVORA_CONTENT_DIR : options.content;
   Library library;
   Behaviours behaviours;
-  if (!book_loads(content, library, behaviours)) return kCannotRun;
-  if (options.headless) return run_headless(options, content, library, behaviours);
-  return run_window(options, content, library, behaviours, launched);
+  if (options.headless) {
+    if (!book_loads(content, library, behaviours)) return kCannotRun;
+    return run_headless(options, content, library, behaviours);
+  }
+  // The book loads while the window opens: each takes a while before the first frame.
+  std::shared_future<bool> book_loaded = std::async(std::launch::async, [&] {
+                                           return book_loads(content, library, behaviours);
+                                         }).share();
+  return run_window(options, content, library, behaviours, launched, std::move(book_loaded));
 }

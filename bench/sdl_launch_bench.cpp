@@ -1,10 +1,13 @@
-// The program as a parent starts it, in a window (under `make bench`, on a virtual X server):
+// The program as a parent starts it, in a window (under `make bench`, on a virtual X server),
+// beside a minimal Godot 3 project (bench/godot_minimal: an empty 2D scene on GLES2) started the
+// same way, where Godot 3 is installed (scripts/install-bench-deps.sh):
 //
-// - LaunchToFirstFrame: from starting the process to its first frame shown on the window (the
-//   program says so on its log); the aim is at most 300 ms.
-// - PeakMemory: the peak resident memory of the program playing the cover, the tree and the
-//   koala scenes for a few seconds each (getrusage of the finished child); the aim is at most
-//   150 MB.
+// - LaunchToFirstFrame: from starting the process to its first frame with art shown on the window
+//   (the program says so on its log; Godot's project prints it after its first frame is drawn).
+//   Goal: at most a quarter of Godot's time.
+// - PeakMemory: the peak resident memory of the program touring the whole book, a short while in
+//   every scene of the main timeline (the rusage of the finished child), beside Godot's project
+//   shown for a few seconds. Goal: at most 0.4 of Godot's.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -13,11 +16,15 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "runtime/content_loader.hpp"
+#include "sdl_goals.hpp"
 
 extern char** environ;
 
@@ -26,78 +33,132 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kFirstFrame = "first frame";  // both say "first frame ... shown"
+constexpr int kLaunches = 5;
+
 struct Run {
-  double first_frame_ms = -1;  // from the spawn to the log line, or -1
+  double first_frame_ms = -1;  // from the spawn to the line that says so, or -1
+  double peak_mb = 0;
   int status = -1;
 };
 
-// Runs the program on `script` (and a data folder of its own), timing its first frame.
-Run run_app(const std::string& script) {
-  const fs::path dir = fs::temp_directory_path() / ("selvora-launch-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "run.scenario") << script;
-  const std::string script_path = (dir / "run.scenario").string(), data = (dir / "data").string();
-  std::vector<std::string> args{SELVORA_APP, "--script", script_path, "--data-dir", data};
+// Runs `args`, timing the first line of its output (stdout or stderr) that holds kFirstFrame.
+Run run(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-
-  int err[2];
+  int out[2];
   Run run;
-  if (pipe(err) != 0) return run;
+  if (pipe(out) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, err[0]);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
   const auto started = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  close(err[1]);
+  close(out[1]);
   if (spawned == 0) {
     std::string seen;
     char buf[512];
-    for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;) {
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
       seen.append(buf, static_cast<size_t>(n));
-      if (run.first_frame_ms < 0 && seen.find("first frame shown") != std::string::npos)
+      if (run.first_frame_ms < 0 && seen.find(kFirstFrame) != std::string::npos)
         run.first_frame_ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024;
   }
-  close(err[0]);
-  fs::remove_all(dir);
+  close(out[0]);
   return run;
 }
 
-void BM_LaunchToFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    const Run run = run_app("start\n");
-    if (run.status != 0 || run.first_frame_ms < 0) {
-      state.SkipWithError("the program did not show a frame (is there a display?)");
-      return;
-    }
-    state.SetIterationTime(run.first_frame_ms / 1000);
-  }
+// The program on `script`, with a data folder of its own.
+Run run_book(const std::string& script) {
+  const fs::path dir = fs::temp_directory_path() / ("selvora-launch-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "run.scenario") << script;
+  const Run r = run({SELVORA_APP, "--script", (dir / "run.scenario").string(), "--data-dir",
+                     (dir / "data").string()});
+  fs::remove_all(dir);
+  return r;
 }
-BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Godot's minimal project shown for `seconds`; nothing where Godot 3 is not installed.
+std::optional<Run> run_godot(double seconds) {
+  const Run r = run({"godot3", "--video-driver", "GLES2", "--path", SELVORA_GODOT_PROJECT,
+                     "--seconds=" + std::to_string(seconds)});
+  if (r.status != 0 || r.first_frame_ms < 0) return std::nullopt;
+  return r;
+}
+
+constexpr const char* kNoGodot = "no Godot 3 (scripts/install-bench-deps.sh): absolute figure";
+
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  double ours = 0, godot = 0;
+  bool godot_ran = true;
+  for (auto _ : state) {
+    for (int i = 0; i < kLaunches; ++i) {
+      const Run r = run_book("start\n");
+      if (r.status != 0 || r.first_frame_ms < 0) {
+        state.SkipWithError("the program did not show a frame (is there a display?)");
+        return;
+      }
+      ours += r.first_frame_ms / kLaunches;
+      const std::optional<Run> g = godot_ran ? run_godot(0.5) : std::nullopt;
+      godot_ran = g.has_value();
+      if (g) godot += g->first_frame_ms / kLaunches;
+    }
+    state.SetIterationTime(ours / 1000);
+  }
+  state.counters["ms"] = ours;
+  if (!godot_ran) {
+    report_goal("launch to first frame with art", ours, "ms", Aim::at_most, 0, kNoGodot);
+    return;
+  }
+  state.counters["godot_ms"] = godot;
+  report_goal("launch to first frame with art / Godot 3's", ours / godot, "", Aim::at_most, 0.25,
+              std::to_string(std::lround(ours)) + " ms against " +
+                  std::to_string(std::lround(godot)) + " ms");
+}
+BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every scene of the main timeline for `ms_per_scene`, after the cover's first seconds.
+std::string whole_book_tour(int ms_per_scene) {
+  Library library;
+  load_content(SELVORA_CONTENT_DIR, library);
+  std::string script = "device 768x1024@132\nstart\nwait 3000\n";
+  for (const SceneDef& scene : library.symbols["main"].scenes)
+    script += "goto " + scene.name + "\nwait " + std::to_string(ms_per_scene) + "\n";
+  return script;
+}
 
 void BM_PeakMemory(benchmark::State& state) {
   for (auto _ : state) {
-    const Run run = run_app(
-        "device 768x1024@132\nstart\nwait 3000\ngoto 00_SELVORA\nwait 3000\ngoto 01_KOALA\n"
-        "wait 3000\ngoto 01b_KOALA_2\nwait 3000\ngoto 02_KOALA bis\nwait 3000\n");
-    if (run.status != 0) {
+    const Run r = run_book(whole_book_tour(600));
+    if (r.status != 0) {
       state.SkipWithError("the program did not play its tour (is there a display?)");
       return;
     }
+    state.counters["peak_MB"] = r.peak_mb;
+    const std::optional<Run> g = run_godot(3);
+    if (!g) {
+      report_goal("peak memory of a whole-book tour", r.peak_mb, "MB", Aim::at_most, 0, kNoGodot);
+      return;
+    }
+    state.counters["godot_MB"] = g->peak_mb;
+    report_goal("peak memory of a whole-book tour / Godot 3's", r.peak_mb / g->peak_mb, "",
+                Aim::at_most, 0.4,
+                std::to_string(std::lround(r.peak_mb)) + " MB against " +
+                    std::to_string(std::lround(g->peak_mb)) + " MB");
   }
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

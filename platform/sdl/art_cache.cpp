@@ -78,6 +78,17 @@ Texels visible_texels(cairo_surface_t* surface) {
 
 }  // namespace
 
+PreparedArt prepare_art(const std::filesystem::path& art_root, const std::string& path,
+                        const Rect& box, double scale) {
+  PreparedArt prepared{rasterize_svg(art_root / path, box, scale), {}, false};
+  if (prepared.raster.surface) {
+    const Texels seen = visible_texels(prepared.raster.surface.get());
+    prepared.visible = {seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
+    prepared.opaque = seen.opaque;
+  }
+  return prepared;
+}
+
 ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after, int recent)
     : sdl_(sdl),
       art_root_(std::move(art_root)),
@@ -108,7 +119,7 @@ ArtCache::Art* ArtCache::get(std::string_view path, const Rect& box, double scal
   if (it == entries_.end()) {
     Art art;
     const std::string name(path);
-    Prepared prepared = rasterize(name, box, scale);
+    PreparedArt prepared = rasterize(name, box, scale);
     if (!install(name, box, prepared, art)) return nullptr;
     it = entries_.emplace(Key{name, key.scale}, std::move(art)).first;
   }
@@ -116,24 +127,15 @@ ArtCache::Art* ArtCache::get(std::string_view path, const Rect& box, double scal
   return &it->second;
 }
 
-ArtCache::Prepared ArtCache::rasterize(const std::string& path, const Rect& box,
-                                       double scale) const {
+PreparedArt ArtCache::rasterize(const std::string& path, const Rect& box, double scale) const {
   // Art larger than the renderer's largest texture is rasterized coarser rather than not at all.
   const int max_w = max_texture_width_ > 0 ? max_texture_width_ : kLargestSurface;
   const int max_h = max_texture_height_ > 0 ? max_texture_height_ : kLargestSurface;
   if (!box.empty()) scale = std::min({scale, max_w / box.w, max_h / box.h});
-  Prepared prepared{rasterize_svg(art_root_ / path, box, scale), {}};
-  if (prepared.raster.surface) {
-    cairo_surface_t* pixels = prepared.raster.surface.get();
-    const Texels seen = visible_texels(pixels);
-    prepared.visible = {seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
-    prepared.opaque = seen.opaque;
-    if (!seen.empty() && !premultiplied_) unpremultiply(pixels);
-  }
-  return prepared;
+  return prepare_art(art_root_, path, box, scale);
 }
 
-bool ArtCache::install(const std::string& path, const Rect& box, Prepared& prepared, Art& art) {
+bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& prepared, Art& art) {
   const auto fail = [&](const std::string& why) {
     device_log("art " + path + ": " + why + "; not drawn");
     failed_.insert(path);
@@ -150,6 +152,7 @@ bool ArtCache::install(const std::string& path, const Rect& box, Prepared& prepa
   const int x1 = std::min(width, seen.x + seen.w + 1), y1 = std::min(height, seen.y + seen.h + 1);
   // Room for it first, so that what goes makes room for it rather than standing beside it.
   keep_to_budget(texture_bytes(x1 - x0, y1 - y0));
+  if (!premultiplied_) unpremultiply(pixels);
   // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
   TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        x1 - x0, y1 - y0));
@@ -174,6 +177,16 @@ bool ArtCache::install(const std::string& path, const Rect& box, Prepared& prepa
   return true;
 }
 
+void ArtCache::adopt(const std::string& path, const Rect& box, double scale,
+                     PreparedArt& prepared) {
+  const long long key = scale_key(scale);
+  if (failed_.contains(path) || entries_.contains(KeyView{path, key})) return;
+  Art art;
+  if (!install(path, box, prepared, art)) return;
+  art.drawn_in = frame_;
+  entries_.emplace(Key{path, key}, std::move(art));
+}
+
 void ArtCache::prepare(std::span<const Wanted> wanted, double scale) {
   const long long key = scale_key(scale);
   std::vector<const Wanted*> missing;
@@ -183,19 +196,15 @@ void ArtCache::prepare(std::span<const Wanted> wanted, double scale) {
     if (std::none_of(missing.begin(), missing.end(), same)) missing.push_back(&w);
   }
   if (missing.size() < 2) return;  // one piece is drawn as fast where it is drawn
-  std::vector<std::future<Prepared>> rasters;
+  std::vector<std::future<PreparedArt>> rasters;
   for (const Wanted* w : missing) {
     rasters.push_back(std::async(std::launch::async, [this, w, scale] {
       return rasterize(std::string(w->path), w->box, scale);
     }));
   }
   for (std::size_t i = 0; i < missing.size(); ++i) {
-    Prepared prepared = rasters[i].get();
-    const std::string name(missing[i]->path);
-    Art art;
-    if (!install(name, missing[i]->box, prepared, art)) continue;
-    art.drawn_in = frame_;
-    entries_.emplace(Key{name, key}, std::move(art));
+    PreparedArt prepared = rasters[i].get();
+    adopt(std::string(missing[i]->path), missing[i]->box, scale, prepared);
   }
 }
 

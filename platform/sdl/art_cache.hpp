@@ -22,6 +22,16 @@ struct TextureFree {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 
+/// A piece of art rasterized, on any thread, with what of it is seen: for an ArtCache to take.
+struct PreparedArt {
+  Raster raster;
+  SDL_Rect visible{};   // the texels not transparent; empty when there are none
+  bool opaque = false;  // every texel fully opaque
+};
+/// Rasterizes the art `path` (relative to `art_root`) whose own box is `box` at `scale`.
+PreparedArt prepare_art(const std::filesystem::path& art_root, const std::string& path,
+                        const Rect& box, double scale);
+
 /// SVG art as textures, each rasterized once per display scale. Textures hold premultiplied
 /// alpha where the renderer can blend it; otherwise (SDL's software renderer) straight alpha.
 class ArtCache {
@@ -59,6 +69,9 @@ class ArtCache {
   /// threads of their own: a scene's first frame waits for its largest piece, not for all of them
   /// in turn.
   void prepare(std::span<const Wanted> wanted, double scale);
+  /// Takes `prepared`, the art `path` with the box `box` rasterized ahead at `scale`, unless the
+  /// cache holds it already.
+  void adopt(const std::string& path, const Rect& box, double scale, PreparedArt& prepared);
   /// The texture memory the cache keeps to: when new art takes it beyond, the art drawn longest
   /// ago is forgotten first, as long as it was not drawn in the last `recent` frames (the art of
   /// the scene on show is kept whatever it takes). 0: no budget.
@@ -93,15 +106,9 @@ class ArtCache {
     std::string_view path;
     long long scale;
   };
-  // A raster and what of it is seen, made on any thread.
-  struct Prepared {
-    Raster raster;
-    SDL_Rect visible{};   // the texels not transparent; empty when there are none
-    bool opaque = false;  // every texel fully opaque
-  };
-  Prepared rasterize(const std::string& path, const Rect& box, double scale) const;
+  PreparedArt rasterize(const std::string& path, const Rect& box, double scale) const;
   // Turns a raster into the texture of `art`, on the renderer's thread.
-  bool install(const std::string& path, const Rect& box, Prepared& prepared, Art& art);
+  bool install(const std::string& path, const Rect& box, PreparedArt& prepared, Art& art);
   // Forgets art until `incoming` bytes more fit in the budget, or no more may go.
   void keep_to_budget(std::size_t incoming);
   static long long scale_key(double scale);

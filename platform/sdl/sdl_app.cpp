@@ -15,6 +15,8 @@
 #include "platform/sdl/device_facts.hpp"
 #include "platform/sdl/device_input.hpp"
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/opening_art.hpp"
 #include "platform/sdl/reported_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
@@ -161,6 +163,13 @@ class DeviceApp {
 
   /// Plays until the window closes; `report`, if any, hears what was drawn when.
   int run(DeviceReport* report);
+  /// Takes the first frame's art, rasterized while the window opened.
+  void adopt(std::vector<OpeningPiece>& opening, double scale) {
+    for (OpeningPiece& piece : opening) {
+      PreparedArt prepared = piece.raster.get();
+      renderer_.adopt(piece.path, piece.box, scale, prepared);
+    }
+  }
 
  private:
   WindowScript::Hooks script_hooks(const std::string& data_dir) {
@@ -282,11 +291,11 @@ void DeviceApp::show() {
   if (report_)
     for (uint64_t n = shown_frames_; n < stage_.frames_drawn(); ++n)
       report_->frames_drawn_ms.push_back(clock_.now());
-  if (first_frame_ms_ < 0 && stage_.frames_drawn() > 0) {
+  if (first_frame_ms_ < 0 && renderer_.pieces_drawn() > 0) {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
             .count();
-    device_log("first frame shown " + std::to_string(std::lround(first_frame_ms_)) +
+    device_log("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
                " ms after launch (" + video_.renderer_name() + ")");
   }
   shown_frames_ = stage_.frames_drawn();
@@ -371,6 +380,13 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   SDL_GetDisplayUsableBounds(0, &desktop);
   const WindowSize size = first_window_size(setup.device.screen_width, setup.device.screen_height,
                                             desktop.w, desktop.h);
+  // At the scale of a window of one pixel per unit of its size; on a denser screen the first
+  // frame rasterizes its art again.
+  const double opening_scale = design_to_screen(size.width, size.height, Align::bottom).a;
+  auto opening = std::async(std::launch::async, [&run, opening_scale] {
+    if (run.book_loaded.valid() && !run.book_loaded.get()) return std::vector<OpeningPiece>{};
+    return rasterize_opening(run.library, run.content / "art", opening_scale);
+  });
   VideoOptions options;
   options.width = size.width;
   options.height = size.height;
@@ -380,6 +396,8 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
     return kCannotRun;
   }
   auto mixer = mixer_ready.get();
+  std::vector<OpeningPiece> opening_art = opening.get();
+  if (run.book_loaded.valid() && !run.book_loaded.get()) return kCannotRun;
   if (!setup.stores.empty()) {
     // Values already on the device before launch, written without a trace line.
     EventSink quiet;
@@ -390,6 +408,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   std::optional<SDL_SensorID> accelerometer_id;
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
   DeviceApp app(run, setup, data_dir, *video, *mixer, accelerometer_id, std::move(commands));
+  app.adopt(opening_art, opening_scale);
   return app.run(report);
 }
 

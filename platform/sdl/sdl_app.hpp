@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -39,11 +40,14 @@ struct DeviceRun {
   /// While recording, pages are shown offline and the book hears sound positions on its own
   /// clock, as in a headless run.
   std::ostream* record = nullptr;
+  /// Where the book still loads while the window opens: whether `library` and `behaviours`
+  /// loaded (false: the run ends with status 2). Not valid: they are loaded already.
+  std::shared_future<bool> book_loaded = {};
 };
 
 /// What a run did, for benchmarks.
 struct DeviceReport {
-  double first_frame_ms = -1;           ///< from the program's launch to the first frame shown
+  double first_frame_ms = -1;  ///< from the program's launch to the first frame with art shown
   std::vector<double> frames_drawn_ms;  ///< when each frame was drawn, in ms of the book's clock
   std::string renderer;                 ///< "opengl", "software" ...
 };

@@ -134,6 +134,7 @@ void SdlRenderer::draw_queued(const Queued& piece) {
   }
   static constexpr int kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(sdl_, texture->texture.get(), vertices, 4, kTwoTriangles, 6);
+  ++pieces_drawn_;
 }
 
 void SdlRenderer::end_frame() {

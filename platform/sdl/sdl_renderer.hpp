@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,8 +32,14 @@ class SdlRenderer final : public Renderer {
   void draw_art(const std::string& art, const Rect& box, const Affine& m, double alpha) override;
   void end_frame() override;
 
+  /// Takes art rasterized ahead at `scale` (see ArtCache::adopt).
+  void adopt(const std::string& art, const Rect& box, double scale, PreparedArt& prepared) {
+    cache_.adopt(art, box, scale, prepared);
+  }
   /// Forgets every texture, after the renderer has lost them (SDL_RENDER_DEVICE_RESET).
   void forget_art() { cache_.clear(); }
+  /// The pieces of art drawn so far, over every frame.
+  std::uint64_t pieces_drawn() const { return pieces_drawn_; }
   /// This frame's transform from design units to the target's pixels.
   const Affine& design_to_pixels() const { return design_to_pixels_; }
   SDL_Renderer* sdl() const { return sdl_; }
@@ -57,6 +64,7 @@ class SdlRenderer final : public Renderer {
   double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
   int width_ = 0, height_ = 0;  // the target's pixels
   bool cleared_ = false;        // whether this frame has cleared, or needed not
+  std::uint64_t pieces_drawn_ = 0;
   std::vector<Queued> queued_;  // this frame's art, in drawing order
   std::vector<ArtCache::Wanted> wanted_;
 };
