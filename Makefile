@@ -19,6 +19,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@scripts/install-bench-deps.sh
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
 
