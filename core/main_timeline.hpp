@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/root_state.hpp"
+#include "runtime/assert.hpp"
 #include "runtime/behaviour.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/stage.hpp"
@@ -47,6 +48,13 @@ class MainTimeline : public Behaviour {
     for (const auto& p : parts_)
       if (auto* t = dynamic_cast<T*>(p.get())) return t;
     return nullptr;
+  }
+  /// The part of type T, which the book always installs (asserted).
+  template <class T>
+  T& installed() const {
+    T* t = part<T>();
+    SELVORA_ASSERT(t);
+    return *t;
   }
 
  private:

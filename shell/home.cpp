@@ -97,11 +97,11 @@ void HomeScreen::leaveForPage(const CoverLayout& layout, const char* scene) {
 }
 
 Cover& HomeScreen::cover() const {
-  return *m_.part<Cover>();
+  return m_.installed<Cover>();
 }
 
 StartOfPlay& HomeScreen::start() const {
-  return *m_.part<StartOfPlay>();
+  return m_.installed<StartOfPlay>();
 }
 
 }  // namespace selvora

@@ -22,7 +22,7 @@ constexpr const char* kFadingParts[] = {kLightbox, kStrip, kExitButton};
 constexpr const char* kCloseClick = "chiudi_per_i_grandi";
 
 const AddressSettings& addresses(MainTimeline& m) {
-  return m.part<Startup>()->addresses();
+  return m.installed<Startup>().addresses();
 }
 
 std::string store_page(MainTimeline& m) {
@@ -35,7 +35,7 @@ std::string site(MainTimeline& m) {
 
 // The phone gate opens what the button pressed on the page leads to.
 std::string phone_link(MainTimeline& m) {
-  if (m.part<PhoneCredits>()->pressedButton() == kPhoneSiteButton) return site(m);
+  if (m.installed<PhoneCredits>().pressedButton() == kPhoneSiteButton) return site(m);
   return store_page(m);
 }
 
