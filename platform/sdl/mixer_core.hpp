@@ -18,6 +18,8 @@ class MixerCore {
 
   /// Starts `asset` at `from_ms` with `loops` extra passes; kNoChannel when the asset is unknown.
   ChannelId play(const std::string& asset, double from_ms, int loops);
+  /// The channel play() started last; kNoChannel before the first.
+  ChannelId last_started() const { return last_id_; }
   /// Position in ms within the current pass; the sound's length once finished; 0 if never played.
   double position(ChannelId channel) const;
   /// True while the channel still sounds.

@@ -123,10 +123,11 @@ class StageInput final : public InputTarget {
 class DeviceApp {
  public:
   DeviceApp(const DeviceRun& run, const ScriptSetup& setup, const std::string& data_dir,
-            SdlVideo& video, SoundPlayer& mixer, std::optional<SDL_SensorID> accelerometer,
+            SdlVideo& video, SdlMixer& mixer, std::optional<SDL_SensorID> accelerometer,
             std::vector<Command> commands)
       : run_(run),
         video_(video),
+        mixer_(mixer),
         events_(trace_ ? &*trace_ : nullptr),
         sound_(mixer, events_),
         clocked_sound_(run.record
@@ -189,11 +190,13 @@ class DeviceApp {
   void catch_up();
   void handle(const SDL_Event& e);
   void show();
+  void watch_touch_to_sound(const SDL_Event& e, ChannelId before);
   WindowGeometry geometry() const;
   int sleep_ms();
 
   const DeviceRun& run_;
   SdlVideo& video_;
+  SdlMixer& mixer_;
   Clock clock_;
   std::optional<Trace> trace_ =
       run_.trace ? std::optional<Trace>(std::in_place, *run_.trace, clock_) : std::nullopt;
@@ -222,6 +225,7 @@ class DeviceApp {
   uint64_t shown_frames_ = 0;
   double first_frame_ms_ = -1;
   DeviceReport* report_ = nullptr;
+  Uint32 touched_at_ = 0;  // the timestamp of the touch whose sound is awaited, or 0
 };
 
 double DeviceApp::book_now() {
@@ -276,7 +280,23 @@ void DeviceApp::handle(const SDL_Event& e) {
       break;
   }
   catch_up();  // input lands at its own moment of the book's clock
+  const ChannelId before = report_ ? mixer_.last_started() : kNoChannel;
   input_.handle(e, geometry());
+  if (report_) watch_touch_to_sound(e, before);
+}
+
+// From a touch's timestamp to the first sample of the sound it started leaving the mixer, plus
+// what the device holds queued ahead of it.
+void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
+  if (touched_at_ && mixer_.heard_at_ms()) {
+    report_->touch_to_sound_ms.push_back(static_cast<double>(mixer_.heard_at_ms() - touched_at_) +
+                                         mixer_.queued_ms());
+    touched_at_ = 0;
+  }
+  const bool touch = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+  if (!touch || mixer_.silent() || mixer_.last_started() == before) return;
+  mixer_.await_first_sample(before + 1);
+  touched_at_ = e.common.timestamp;
 }
 
 // Draws what the stage has not drawn by itself: after a resize or an expose, or when only the

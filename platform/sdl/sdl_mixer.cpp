@@ -54,6 +54,7 @@ SdlMixer::SdlMixer(SoundBank bank, MixerOptions options)
     return;
   }
   out_channels_ = obtained.channels;
+  buffer_frames_ = obtained.samples;
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -67,7 +68,7 @@ void SDLCALL SdlMixer::fill(void* self, Uint8* stream, int bytes) {
   const int frames = bytes / static_cast<int>(sizeof(float)) / mixer.out_channels_;
   mixer.core_.mix(reinterpret_cast<float*>(stream), frames, mixer.out_channels_);
   if (mixer.probe_ != kNoChannel && mixer.probe_heard_at_ == 0) {
-    mixer.probe_heard_at_ = SDL_GetPerformanceCounter();
+    mixer.probe_heard_at_ = SDL_GetTicks64();
   }
 }
 
@@ -112,25 +113,38 @@ void SdlMixer::stop_all() {
 
 std::optional<double> SdlMixer::measure_start_latency_ms(const std::string& asset) {
   if (silent()) return std::nullopt;
-  const Uint64 asked_at = SDL_GetPerformanceCounter();
-  {
-    const Access access(*this);
-    probe_ = core_.play(asset, 0, 0);
-    probe_heard_at_ = 0;
-  }
-  if (probe_ == kNoChannel) return std::nullopt;
+  const Uint64 asked_at = SDL_GetTicks64();
+  const ChannelId channel = play(asset, 0, 0);
+  if (channel == kNoChannel) return std::nullopt;
+  await_first_sample(channel);
   Uint64 heard_at = 0;
   for (int waited_ms = 0; waited_ms < 1000 && heard_at == 0; ++waited_ms) {
     SDL_Delay(1);
-    const Access access(*this);
-    heard_at = probe_heard_at_;
+    heard_at = heard_at_ms();
   }
-  const Access access(*this);
-  core_.stop(probe_);
-  probe_ = kNoChannel;
+  stop(channel);
   if (heard_at == 0) return std::nullopt;
-  return 1000.0 * static_cast<double>(heard_at - asked_at) /
-         static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(heard_at - asked_at);
+}
+
+ChannelId SdlMixer::last_started() const {
+  const Access access(*this);
+  return core_.last_started();
+}
+
+void SdlMixer::await_first_sample(ChannelId channel) {
+  const Access access(*this);
+  probe_ = channel;
+  probe_heard_at_ = 0;
+}
+
+std::uint64_t SdlMixer::heard_at_ms() const {
+  const Access access(*this);
+  return probe_heard_at_;
+}
+
+double SdlMixer::queued_ms() const {
+  return 1000.0 * buffer_frames_ / kMixRate;
 }
 
 }  // namespace selvora::sdl

@@ -14,9 +14,11 @@
 namespace selvora::sdl {
 
 struct MixerOptions {
-  std::string device;       // SDL playback device name; empty for the system's default
-  int buffer_frames = 512;  // frames per device buffer: the mixer's share of the latency
-  int channels = 2;         // 1 or 2: every channel gets the same mono mix
+  std::string device;  // SDL playback device name; empty for the system's default
+  // Frames per device buffer: the mixer's share of the latency from a touch to its sound, about
+  // one and a half buffers (the wait for the next buffer, and the one the device holds ahead).
+  int buffer_frames = 256;
+  int channels = 2;                         // 1 or 2: every channel gets the same mono mix
   std::function<std::uint64_t()> clock_ms;  // what silent positions follow; SDL's ticks if empty
 };
 
@@ -40,6 +42,14 @@ class SdlMixer final : public SoundPlayer {
   /// Plays `asset` once and returns the ms from play() until the device buffer holding its first
   /// sample was handed over; nothing when silent, unknown, or not heard within a second.
   std::optional<double> measure_start_latency_ms(const std::string& asset);
+  /// The last channel play() started; kNoChannel before the first.
+  ChannelId last_started() const;
+  /// Watches for the device buffer that holds the first sample of `channel`, started last.
+  void await_first_sample(ChannelId channel);
+  /// SDL's ticks in ms when the buffer awaited was handed to the device; 0 until then.
+  std::uint64_t heard_at_ms() const;
+  /// What the device still holds queued ahead of a buffer just handed over: one buffer, in ms.
+  double queued_ms() const;
 
  private:
   class Access;
@@ -54,8 +64,9 @@ class SdlMixer final : public SoundPlayer {
   std::function<std::uint64_t()> clock_ms_;
   std::uint64_t clock_start_ms_ = 0;
   mutable std::int64_t clock_frames_ = 0;
-  ChannelId probe_ = kNoChannel;  // the channel whose first buffer measure_start_latency_ms awaits
-  Uint64 probe_heard_at_ = 0;
+  ChannelId probe_ = kNoChannel;  // the channel whose first buffer is awaited
+  Uint64 probe_heard_at_ = 0;     // SDL's ticks when it was handed over
+  int buffer_frames_ = 0;
   std::unordered_set<std::string> unknown_logged_;
 };
 
