@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -28,11 +29,20 @@ struct Reader {
   }
   int integer(const json& j, const char* key, const std::string& where, int fallback) {
     if (!j.contains(key)) return fallback;
-    if (!j[key].is_number_integer()) {
+    const json& v = j[key];
+    if (!v.is_number_integer()) {
       fail(where, std::string("\"") + key + "\" must be a whole number");
       return fallback;
     }
-    return j[key].get<int>();
+    // Read as it stands, a whole number beyond int would wrap around.
+    constexpr int64_t kLeast = std::numeric_limits<int>::min(),
+                      kMost = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(kMost)
+                               : v.get<int64_t>() < kLeast || v.get<int64_t>() > kMost) {
+      fail(where, std::string("\"") + key + "\" is out of range");
+      return fallback;
+    }
+    return v.get<int>();
   }
   std::optional<double> number(const json& j, const char* key, const std::string& where) {
     if (!j.contains(key)) return std::nullopt;
@@ -180,36 +190,6 @@ std::optional<double> box_number(std::string_view text) {
   return v;
 }
 
-// The viewBox of an SVG file's root element: four finite numbers, a positive width and height.
-std::optional<Rect> svg_box(const std::string& text) {
-  const auto root = text.find("<svg");
-  if (root == std::string::npos) return std::nullopt;
-  const std::string_view head(text.data() + root,
-                              std::min(text.find('>', root), text.size()) - root);
-  auto at = head.find("viewBox");
-  if (at == std::string_view::npos) return std::nullopt;
-  at = head.find_first_not_of(" \t\r\n", at + 7);
-  if (at == std::string_view::npos || head[at] != '=') return std::nullopt;
-  at = head.find_first_not_of(" \t\r\n", at + 1);
-  if (at == std::string_view::npos || (head[at] != '"' && head[at] != '\'')) return std::nullopt;
-  const auto close = head.find(head[at], at + 1);
-  if (close == std::string_view::npos) return std::nullopt;
-  const std::string_view value = head.substr(at + 1, close - at - 1);
-  double n[4];
-  size_t count = 0, pos = 0;
-  while (count <= 4) {
-    pos = value.find_first_not_of(" \t\r\n,", pos);
-    if (pos == std::string_view::npos) break;
-    const auto end = std::min(value.find_first_of(" \t\r\n,", pos), value.size());
-    const auto v = count < 4 ? box_number(value.substr(pos, end - pos)) : std::nullopt;
-    if (!v) return std::nullopt;
-    n[count++] = *v;
-    pos = end;
-  }
-  if (count != 4 || !(n[2] > 0) || !(n[3] > 0)) return std::nullopt;
-  return Rect{n[0], n[1], n[2], n[3]};
-}
-
 void load_art(const std::string& dir, Library& lib, std::vector<std::string>& errors) {
   std::map<std::string, std::optional<Rect>> boxes;
   for (auto& [name, s] : lib.symbols) {
@@ -221,7 +201,7 @@ void load_art(const std::string& dir, Library& lib, std::vector<std::string>& er
       std::optional<Rect> box;
       if (!ok)
         errors.push_back(s.file + ": symbol " + name + ": art file art/" + s.art + " not found");
-      else if (!(box = svg_box(text)))
+      else if (!(box = svg_view_box(text)))
         errors.push_back("art/" + s.art +
                          ": no viewBox of four numbers with a positive size on its <svg> element");
       it = boxes.emplace(s.art, box).first;
@@ -260,6 +240,35 @@ void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>&
 
 }  // namespace
 
+std::optional<Rect> svg_view_box(const std::string& text) {
+  const auto root = text.find("<svg");
+  if (root == std::string::npos) return std::nullopt;
+  const std::string_view head(text.data() + root,
+                              std::min(text.find('>', root), text.size()) - root);
+  auto at = head.find("viewBox");
+  if (at == std::string_view::npos) return std::nullopt;
+  at = head.find_first_not_of(" \t\r\n", at + 7);
+  if (at == std::string_view::npos || head[at] != '=') return std::nullopt;
+  at = head.find_first_not_of(" \t\r\n", at + 1);
+  if (at == std::string_view::npos || (head[at] != '"' && head[at] != '\'')) return std::nullopt;
+  const auto close = head.find(head[at], at + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view value = head.substr(at + 1, close - at - 1);
+  double n[4];
+  size_t count = 0, pos = 0;
+  while (count <= 4) {
+    pos = value.find_first_not_of(" \t\r\n,", pos);
+    if (pos == std::string_view::npos) break;
+    const auto end = std::min(value.find_first_of(" \t\r\n,", pos), value.size());
+    const auto v = count < 4 ? box_number(value.substr(pos, end - pos)) : std::nullopt;
+    if (!v) return std::nullopt;
+    n[count++] = *v;
+    pos = end;
+  }
+  if (count != 4 || !(n[2] > 0) || !(n[3] > 0)) return std::nullopt;
+  return Rect{n[0], n[1], n[2], n[3]};
+}
+
 std::vector<std::string> parse_timelines(const std::string& text, const std::string& file,
                                          Library& out) {
   std::vector<std::string> errors;
@@ -271,7 +280,7 @@ std::vector<std::string> parse_timelines(const std::string& text, const std::str
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
     errors.push_back(file + ": malformed JSON: " + e.what());
     return errors;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::vector<std::string> load_content(const std::string& dir, Library& out);
 /// Parses one timeline file's text into `out`; `file` names it in messages.
 std::vector<std::string> parse_timelines(const std::string& text, const std::string& file,
                                          Library& out);
+
+/// The viewBox of an SVG file's root element: four finite numbers, a positive width and height;
+/// nothing when `text` has none.
+std::optional<Rect> svg_view_box(const std::string& text);
 
 /// Adds the labels and children that files gave under "extends" to the symbols they name.
 std::vector<std::string> apply_extensions(Library& library);

@@ -1,0 +1,197 @@
+#include "tools/monkey/monkey_run.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "core/root_state.hpp"
+#include "core/stores.hpp"
+#include "runtime/headless/headless_sound.hpp"
+#include "runtime/headless/headless_web.hpp"
+#include "runtime/headless/script_actions.hpp"
+#include "runtime/stage.hpp"
+#include "tools/monkey/monkey_checks.hpp"
+#include "tools/monkey/monkey_events.hpp"
+
+namespace selvora {
+
+namespace {
+
+// Counts the saves and notes the scenes reached; a store that cannot be written is a fault.
+struct MonkeySink : EventSink {
+  MonkeyReport& report;
+  explicit MonkeySink(MonkeyReport& r) : report(r) {}
+  void scene(int, const std::string& name) override { report.scenes.insert(name); }
+  void save(const std::string&, const std::string&) override { ++report.saves; }
+  void log(const std::string& text) override {
+    if (text.rfind("store ", 0) == 0 && report.fault.empty()) report.fault = text;
+  }
+};
+
+struct Setup {
+  DeviceInfo device;
+  bool network;
+  int cycle_start;  ///< stored before the first launch, as on a device that has played before
+};
+
+// The device of a seed: a tablet or a phone of some size, a language, the network on or off, and
+// the story cycle it has reached.
+Setup setup_of(uint64_t seed) {
+  static const struct {
+    int w, h;
+    double dpi;
+    const char* platform;
+  } kScreens[] = {{768, 1024, 132, "iOS iPad"},
+                  {640, 1136, 326, "iOS iPhone"},
+                  {1536, 2048, 264, "iOS iPad"},
+                  {1080, 2340, 400, "Android phone"},
+                  {1200, 1920, 224, "Android tablet"}};
+  static const char* const kLanguages[] = {"en-US", "it-IT", "fr-FR", "ja-JP", "pt-BR", "xx"};
+  const auto& screen = kScreens[seed % 5];
+  Setup s{{}, seed % 2 == 0, int((seed / 7) % 3) * 18};
+  s.device.screen_width = screen.w;
+  s.device.screen_height = screen.h;
+  s.device.dpi = screen.dpi;
+  s.device.manufacturer = screen.platform;
+  const std::string lang = kLanguages[(seed / 5) % 6];
+  s.device.preferred_languages = {lang};
+  s.device.system_language = lang.substr(0, 2);
+  return s;
+}
+
+// One launch of the book on the device's stores, as the scenario runner makes it.
+class Launch {
+ public:
+  Launch(const Library& library, const Behaviours& behaviours, const Setup& setup,
+         const std::string& data_dir, uint64_t seed, EventSink& events)
+      : stores_(data_dir, events), sound_(library, clock_, events), web_(events), outside_(events) {
+    web_.set_network(setup.network);
+    Services services{clock_, sound_, web_, outside_, stores_, events, setup.device};
+    stage_ = std::make_unique<Stage>(library, behaviours, services);
+    stage_->random().seed(seed);
+    stage_->set_back_default([this] { closed_ = true; });
+    stage_->set_fields(&fields_);
+    hooks_.web = &web_;
+    hooks_.data_dir = data_dir;
+    stage_->start();
+  }
+  ~Launch() { stage_.reset(); }
+
+  Stage& stage() { return *stage_; }
+  Stores& stores() { return stores_; }
+  const RootState& fields() const { return fields_; }
+  /// True once the back key, not cancelled, has left the app.
+  bool closed() const { return closed_; }
+
+  // The timed commands as the scenario runner plays them; the rest through its own actions.
+  void play(const Command& c) {
+    Stage& s = *stage_;
+    const double now = s.clock().now();
+    if (c.verb == "wait") {
+      s.advance_to(now + script_number(c, 0));
+    } else if (c.verb == "drag") {
+      const DragTiming timing = drag_timing(c);
+      const Point a{script_number(c, 0), script_number(c, 1)};
+      const Point b{script_number(c, 2), script_number(c, 3)};
+      s.press(a);
+      for (int i = 1; i <= timing.steps; ++i) {
+        s.advance_to(now + timing.ms * i / timing.steps);
+        s.move({a.x + (b.x - a.x) * i / timing.steps, a.y + (b.y - a.y) * i / timing.steps});
+      }
+      s.release(b);
+    } else {
+      run_instant(s, c, hooks_);
+    }
+  }
+
+ private:
+  Clock clock_;
+  Stores stores_;
+  HeadlessSound sound_;
+  HeadlessWeb web_;
+  HeadlessOutside outside_;
+  RootState fields_;
+  std::unique_ptr<Stage> stage_;
+  ScriptHooks hooks_;
+  bool closed_ = false;
+};
+
+void write_line(std::ostream* script, const Command& c) {
+  if (!script) return;
+  *script << c.verb;
+  for (const auto& a : c.args) *script << " " << a;
+  *script << "\n";
+}
+
+void write_header(std::ostream* script, const Setup& setup, uint64_t seed) {
+  if (!script) return;
+  const DeviceInfo& d = setup.device;
+  *script << "device " << d.screen_width << "x" << d.screen_height << "@" << d.dpi << "\n"
+          << "lang " << d.preferred_languages.front() << "\nsyslang " << d.system_language
+          << "\nplatform " << d.manufacturer << "\nnet " << (setup.network ? "on" : "off")
+          << "\nseed " << seed << "\n";
+}
+
+// What the device held before the book was first launched on it.
+void store_cycle_start(const Setup& setup, const std::string& data_dir, std::ostream* script) {
+  if (setup.cycle_start == 0) return;
+  EventSink quiet;
+  Stores device(data_dir, quiet);
+  device.open(kStoreLivello).set(kKeyLivello, setup.cycle_start);
+  device.flush();
+  if (script)
+    *script << "set store " << kStoreLivello << " " << kKeyLivello << " " << setup.cycle_start
+            << "\n";
+}
+
+}  // namespace
+
+MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
+                        const MonkeyPlan& plan) {
+  MonkeyReport report;
+  MonkeySink sink(report);
+  MonkeyEvents events(plan.seed);
+  const Setup setup = setup_of(plan.seed);
+  std::unique_ptr<Launch> book;
+  auto launch = [&] {
+    const uint64_t seed = plan.seed + uint64_t(report.launches++);
+    write_header(plan.script, setup, seed);
+    if (report.launches == 1) store_cycle_start(setup, plan.data_dir, plan.script);
+    if (plan.script) *plan.script << "start\n";
+    book = std::make_unique<Launch>(library, behaviours, setup, plan.data_dir, seed, sink);
+  };
+  auto end_launch = [&](bool killed) {
+    if (!killed) book->stores().flush();
+    report.played_ms += book->stage().clock().now();
+    book.reset();
+    if (plan.script)
+      *plan.script << "# " << (killed ? "killed" : "closed") << ", then launched "
+                   << "again on the same stores: a run of its own\n";
+  };
+  launch();
+  try {
+    for (; report.events < plan.events && report.fault.empty(); ++report.events) {
+      for (const Command& c : events.next(book->stage())) {
+        write_line(plan.script, c);
+        book->play(c);
+      }
+      report.highest_count = std::max(report.highest_count, book->fields().count_scossa);
+      if (report.fault.empty()) report.fault = story_counter_fault(book->fields());
+      if (report.fault.empty()) report.fault = stores_fault(plan.data_dir);
+      const bool killed = report.events % 24989 == 24988;
+      if (book->closed() || killed) {
+        end_launch(killed);
+        launch();
+      }
+    }
+  } catch (const ScriptFailure& f) {
+    report.fault = "a line the runner refused: " + f.message;
+  }
+  if (report.fault.empty()) book->stores().flush();
+  if (book) report.played_ms += book->stage().clock().now();
+  if (!report.fault.empty())
+    report.fault = "event " + std::to_string(report.events) + ": " + report.fault;
+  return report;
+}
+
+}  // namespace selvora
