@@ -1,7 +1,8 @@
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run test sanitize bench format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -18,6 +19,21 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test under AddressSanitizer, its leak check included, and UndefinedBehaviorSanitizer, in
+# a build folder of its own; the first fault fails the test. Leaks are checked through the system
+# libraries' stacks too, save those scripts/sanitize/lsan.supp names; thread-local storage is not
+# scanned (use_tls=0: the leak check's tracer crashes on WebKit's threads otherwise), which can
+# only make it report more.
+SANITIZE_SUPPRESSIONS := $(CURDIR)/scripts/sanitize/lsan.supp
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVORA_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	  LSAN_OPTIONS=suppressions=$(SANITIZE_SUPPRESSIONS):print_suppressions=0:use_tls=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@scripts/install-bench-deps.sh
 	$(BUILD)/bench/selvora_bench
@@ -27,4 +43,4 @@ format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
