@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/headless/scenario.hpp"
+#include "runtime/script/script.hpp"
 
 namespace selvora {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "core/root_state.hpp"
 #include "core/stores.hpp"
-#include "runtime/headless/headless_sound.hpp"
-#include "runtime/headless/headless_web.hpp"
-#include "runtime/headless/script_actions.hpp"
-#include "runtime/stage.hpp"
+#include "runtime/headless/headless_world.hpp"
+#include "runtime/script/instant.hpp"
+#include "runtime/script/script.hpp"
 #include "tools/monkey/monkey_checks.hpp"
 #include "tools/monkey/monkey_events.hpp"
 
@@ -17,16 +17,26 @@ namespace selvora {
 
 namespace {
 
-// Counts the saves and notes the scenes reached; a store that cannot be written is a fault.
-struct MonkeySink : EventSink {
-  MonkeyReport& report;
-  explicit MonkeySink(MonkeyReport& r) : report(r) {}
-  void scene(int, const std::string& name) override { report.scenes.insert(name); }
-  void save(const std::string&, const std::string&) override { ++report.saves; }
-  void log(const std::string& text) override {
-    if (text.rfind("store ", 0) == 0 && report.fault.empty()) report.fault = text;
+// Reads the trace of a launch: counts the saves and notes the scenes reached; a store that
+// cannot be written is a fault.
+void read_trace(std::stringstream& trace, MonkeyReport& report) {
+  std::string line, time, event;
+  while (std::getline(trace, line)) {
+    std::istringstream words(line);
+    words >> time >> event;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    if (event == "scene") {
+      report.scenes.insert(rest.substr(std::min(rest.size(), rest.find(' ') + 1)));
+    } else if (event == "save") {
+      ++report.saves;
+    } else if (event == "log" && rest.rfind("store ", 0) == 0 && report.fault.empty()) {
+      report.fault = rest;
+    }
   }
-};
+  trace.clear();
+  trace.str("");
+}
 
 struct Setup {
   DeviceInfo device;
@@ -59,33 +69,31 @@ Setup setup_of(uint64_t seed) {
   return s;
 }
 
-// One launch of the book on the device's stores, as the scenario runner makes it.
+// One launch of the book on the device's stores, in the scenario runner's headless world.
 class Launch {
  public:
   Launch(const Library& library, const Behaviours& behaviours, const Setup& setup,
-         const std::string& data_dir, uint64_t seed, EventSink& events)
-      : stores_(data_dir, events), sound_(library, clock_, events), web_(events), outside_(events) {
-    web_.set_network(setup.network);
-    Services services{clock_, sound_, web_, outside_, stores_, events, setup.device};
-    stage_ = std::make_unique<Stage>(library, behaviours, services);
-    stage_->random().seed(seed);
-    stage_->set_back_default([this] { closed_ = true; });
-    stage_->set_fields(&fields_);
-    hooks_.web = &web_;
+         const std::string& data_dir, uint64_t seed, std::ostream& trace)
+      : world_(library, &trace, data_dir) {
+    world_.web.set_network(setup.network);
+    Stage& stage = world_.make_stage(behaviours, {setup.device});
+    stage.random().seed(seed);
+    stage.input().set_back_default([this] { closed_ = true; });
+    stage.set_fields(&fields_);
+    hooks_.web = &world_.web;
     hooks_.data_dir = data_dir;
-    stage_->start();
+    stage.start();
   }
-  ~Launch() { stage_.reset(); }
 
-  Stage& stage() { return *stage_; }
-  Stores& stores() { return stores_; }
+  Stage& stage() { return *world_.stage; }
+  Stores& stores() { return world_.stores; }
   const RootState& fields() const { return fields_; }
   /// True once the back key, not cancelled, has left the app.
   bool closed() const { return closed_; }
 
   // The timed commands as the scenario runner plays them; the rest through its own actions.
   void play(const Command& c) {
-    Stage& s = *stage_;
+    Stage& s = stage();
     const double now = s.clock().now();
     if (c.verb == "wait") {
       s.advance_to(now + script_number(c, 0));
@@ -93,25 +101,21 @@ class Launch {
       const DragTiming timing = drag_timing(c);
       const Point a{script_number(c, 0), script_number(c, 1)};
       const Point b{script_number(c, 2), script_number(c, 3)};
-      s.press(a);
+      s.input().press(a);
       for (int i = 1; i <= timing.steps; ++i) {
         s.advance_to(now + timing.ms * i / timing.steps);
-        s.move({a.x + (b.x - a.x) * i / timing.steps, a.y + (b.y - a.y) * i / timing.steps});
+        s.input().move(
+            {a.x + (b.x - a.x) * i / timing.steps, a.y + (b.y - a.y) * i / timing.steps});
       }
-      s.release(b);
+      s.input().release(b);
     } else {
       run_instant(s, c, hooks_);
     }
   }
 
  private:
-  Clock clock_;
-  Stores stores_;
-  HeadlessSound sound_;
-  HeadlessWeb web_;
-  HeadlessOutside outside_;
-  RootState fields_;
-  std::unique_ptr<Stage> stage_;
+  RootState fields_;  // outlives the stage, which the world takes down first
+  HeadlessWorld world_;
   ScriptHooks hooks_;
   bool closed_ = false;
 };
@@ -149,7 +153,7 @@ void store_cycle_start(const Setup& setup, const std::string& data_dir, std::ost
 MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
                         const MonkeyPlan& plan) {
   MonkeyReport report;
-  MonkeySink sink(report);
+  std::stringstream trace;
   MonkeyEvents events(plan.seed);
   const Setup setup = setup_of(plan.seed);
   std::unique_ptr<Launch> book;
@@ -158,12 +162,13 @@ MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
     write_header(plan.script, setup, seed);
     if (report.launches == 1) store_cycle_start(setup, plan.data_dir, plan.script);
     if (plan.script) *plan.script << "start\n";
-    book = std::make_unique<Launch>(library, behaviours, setup, plan.data_dir, seed, sink);
+    book = std::make_unique<Launch>(library, behaviours, setup, plan.data_dir, seed, trace);
   };
   auto end_launch = [&](bool killed) {
     if (!killed) book->stores().flush();
     report.played_ms += book->stage().clock().now();
     book.reset();
+    read_trace(trace, report);
     if (plan.script)
       *plan.script << "# " << (killed ? "killed" : "closed") << ", then launched "
                    << "again on the same stores: a run of its own\n";
@@ -175,6 +180,7 @@ MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
         write_line(plan.script, c);
         book->play(c);
       }
+      read_trace(trace, report);
       report.highest_count = std::max(report.highest_count, book->fields().count_scossa);
       if (report.fault.empty()) report.fault = story_counter_fault(book->fields());
       if (report.fault.empty()) report.fault = stores_fault(plan.data_dir);
@@ -188,7 +194,9 @@ MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
     report.fault = "a line the runner refused: " + f.message;
   }
   if (report.fault.empty()) book->stores().flush();
-  if (book) report.played_ms += book->stage().clock().now();
+  read_trace(trace, report);
+  if (report.fault.empty()) report.fault = stores_fault(plan.data_dir);
+  report.played_ms += book->stage().clock().now();
   if (!report.fault.empty())
     report.fault = "event " + std::to_string(report.events) + ": " + report.fault;
   return report;
