@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/book.hpp"
+#include "book/book.hpp"
 #include "tools/monkey/monkey_run.hpp"
 
 namespace fs = std::filesystem;
