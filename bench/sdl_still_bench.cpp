@@ -14,9 +14,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "book/book.hpp"
+#include "core/root_state.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "runtime/content_loader.hpp"
 #include "sdl_book.hpp"
+#include "sdl_goals.hpp"
 
 namespace selvora::bench {
 namespace {
@@ -30,6 +33,12 @@ double cpu_seconds() {
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Of the times `ms` in a run of `run_ms`, those after the window settled, per second.
+double settled_per_second(const std::vector<double>& ms, double run_ms) {
+  const auto settled = std::count_if(ms.begin(), ms.end(), [](double t) { return t > kSettledMs; });
+  return static_cast<double>(settled) / ((run_ms - kSettledMs) / 1000);
 }
 
 void BM_StillWindow(benchmark::State& state) {
@@ -64,11 +73,49 @@ void BM_StillWindow(benchmark::State& state) {
         std::count_if(report.frames_drawn_ms.begin(), report.frames_drawn_ms.end(),
                       [](double ms) { return ms > kSettledMs; }));
     state.counters["cpu"] = (cpu_seconds() - cpu) / 6;
+    state.counters["wakeups_per_s"] = settled_per_second(report.wakeups_ms, 6000);
     state.SetLabel(report.renderer);
   }
   fs::remove_all(content);
 }
 BENCHMARK(BM_StillWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The real book's tree scene in the device's own loop, left alone: how often the loop wakes.
+void BM_StillTreeWindow(benchmark::State& state) {
+  Library library;
+  Behaviours behaviours;
+  if (const auto errors = load_book(SELVORA_CONTENT_DIR, library, behaviours); !errors.empty()) {
+    state.SkipWithError(errors.front().c_str());
+    return;
+  }
+  std::vector<Command> script;
+  std::string error;
+  parse_script("start\ngoto 00_SELVORA\nwait 6000\n", script, error);
+  const fs::path data =
+      fs::temp_directory_path() / ("selvora-still-tree-" + std::to_string(getpid()));
+  sdl::DeviceReport report;
+  for (auto _ : state) {
+    sdl::DeviceRun run{library,
+                       behaviours,
+                       [](Stage&) { return std::make_unique<RootState>(); },
+                       SELVORA_CONTENT_DIR,
+                       data.string(),
+                       script,
+                       true,
+                       nullptr};
+    if (sdl::run_on_device(run, &report) != 0) {
+      state.SkipWithError("no window (is there a display?)");
+      break;
+    }
+  }
+  fs::remove_all(data);
+  const double per_second = settled_per_second(report.wakeups_ms, 6000);
+  state.counters["wakeups_per_s"] = per_second;
+  state.counters["frames"] = settled_per_second(report.frames_drawn_ms, 6000);
+  report_goal("still tree: loop wake-ups per second", per_second, "/s", Aim::at_most, 0,
+              "beyond its timers");
+}
+BENCHMARK(BM_StillTreeWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_UntouchedTreeScene(benchmark::State& state) {
   static BookOnWindow b;

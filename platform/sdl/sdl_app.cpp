@@ -341,6 +341,7 @@ int DeviceApp::run(DeviceReport* report) {
       handle(e);
       while (!quit_ && SDL_PollEvent(&e)) handle(e);
     }
+    if (report_) report_->wakeups_ms.push_back(book_now());
     if (desktop_web_) desktop_web_->pump();
     catch_up();
     show();

@@ -49,6 +49,7 @@ struct DeviceRun {
 struct DeviceReport {
   double first_frame_ms = -1;  ///< from the program's launch to the first frame with art shown
   std::vector<double> frames_drawn_ms;  ///< when each frame was drawn, in ms of the book's clock
+  std::vector<double> wakeups_ms;       ///< when the loop woke, in ms of the book's clock
   std::string renderer;                 ///< "opengl", "software" ...
   /// For each touch that started a sound, but the last: from the touch event's timestamp to the
   /// first sample leaving the mixer, plus what the device held queued ahead of it.
