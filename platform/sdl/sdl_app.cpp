@@ -15,6 +15,7 @@
 #include "platform/sdl/device_facts.hpp"
 #include "platform/sdl/device_input.hpp"
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/opening_art.hpp"
 #include "platform/sdl/reported_sound.hpp"
@@ -217,6 +218,7 @@ class DeviceApp {
   std::unique_ptr<SessionRecorder> recorder_;
   DeviceInput input_;
   WindowScript script_;
+  FullScreen full_screen_{video_.window()};
 
   Uint64 start_ticks_ = 0, last_ticks_ = 0, stalled_ms_ = 0;
   bool quit_ = false;
@@ -271,8 +273,8 @@ void DeviceApp::handle(const SDL_Event& e) {
       return;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
-        const bool full = SDL_GetWindowFlags(video_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(video_.window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        full_screen_.toggle();
+        redraw_ = true;
         return;
       }
       break;
