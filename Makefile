@@ -39,6 +39,10 @@ bench: build
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
 
+# The README's screenshots, from docs/screens/screens.scenario (a test fails when they are stale).
+screens: build
+	cd docs/screens && $(abspath $(BUILD))/app/selvora --headless --script screens.scenario >/dev/null
+
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 

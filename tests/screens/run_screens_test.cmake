@@ -1,0 +1,31 @@
+# Plays SCREENS/screens.scenario headless in OUT and compares each shot with the one in SCREENS.
+#   -DSELVORA=... -DSCREENS=docs/screens -DOUT=...
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${SELVORA} --headless --script ${SCREENS}/screens.scenario
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "screens.scenario: exit status ${status}\n${err}")
+endif()
+file(GLOB made RELATIVE ${OUT} ${OUT}/*.png)
+file(GLOB committed RELATIVE ${SCREENS} ${SCREENS}/*.png)
+if(NOT made)
+  message(FATAL_ERROR "screens.scenario took no shot")
+endif()
+set(stale "")
+foreach(shot ${made} ${committed})
+  if(NOT EXISTS ${SCREENS}/${shot} OR NOT EXISTS ${OUT}/${shot})
+    list(APPEND stale ${shot})
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${shot} ${SCREENS}/${shot}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale ${shot})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES stale)
+if(stale)
+  message(FATAL_ERROR "docs/screens differs from what the book draws now (${stale}): "
+                      "run `make screens` and commit what it makes")
+endif()
