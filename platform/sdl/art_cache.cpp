@@ -238,6 +238,11 @@ void ArtCache::start_frame() {
   std::erase_if(entries_, [oldest](const auto& entry) { return entry.second.drawn_in < oldest; });
 }
 
+void ArtCache::keep_only_on_show() {
+  const std::uint64_t shown = frame_;
+  std::erase_if(entries_, [shown](const auto& entry) { return entry.second.drawn_in < shown; });
+}
+
 void ArtCache::keep_only(double scale) {
   const long long keep = scale_key(scale);
   std::erase_if(entries_, [keep](const auto& entry) { return entry.first.scale != keep; });

@@ -80,6 +80,8 @@ class ArtCache {
   std::size_t held_bytes() const;
   /// Forgets the art of every scale but `scale`.
   void keep_only(double scale);
+  /// Forgets all art but what the last frame drew (the system is short of memory).
+  void keep_only_on_show();
   /// Forgets all art (the renderer lost its textures: it is made again as it is drawn).
   void clear() { entries_.clear(); }
   /// Counts a frame drawn, and now and then forgets the art that has not been drawn for a while:

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/sdl/clocked_sound.hpp"
+#include "platform/sdl/desktop_lifecycle.hpp"
 #include "platform/sdl/device_events.hpp"
 #include "platform/sdl/device_facts.hpp"
 #include "platform/sdl/device_input.hpp"
@@ -219,6 +220,7 @@ class DeviceApp {
   DeviceInput input_;
   WindowScript script_;
   FullScreen full_screen_{video_.window()};
+  DesktopLifecycle lifecycle_;
 
   Uint64 start_ticks_ = 0, last_ticks_ = 0, stalled_ms_ = 0;
   bool quit_ = false;
@@ -268,10 +270,16 @@ void DeviceApp::handle(const SDL_Event& e) {
       shots_.forget_art();
       redraw_ = true;
       return;
+    case SDL_APP_LOWMEMORY:  // what is not on show is made again when it is drawn
+      renderer_.forget_art_not_on_show();
+      shots_.forget_art();
+      device_log("low memory: the art not on show forgotten");
+      return;
     case SDL_RENDER_TARGETS_RESET:
       redraw_ = true;
       return;
     case SDL_KEYDOWN:
+      if (lifecycle_.handle(e.key)) return;
       if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
         full_screen_.toggle();
         redraw_ = true;

@@ -36,6 +36,8 @@ class SdlRenderer final : public Renderer {
   void adopt(const std::string& art, const Rect& box, double scale, PreparedArt& prepared) {
     cache_.adopt(art, box, scale, prepared);
   }
+  /// Forgets the art the last frame did not draw (a low-memory notice).
+  void forget_art_not_on_show() { cache_.keep_only_on_show(); }
   /// Forgets every texture, after the renderer has lost them (SDL_RENDER_DEVICE_RESET).
   void forget_art() { cache_.clear(); }
   /// The pieces of art drawn so far, over every frame.

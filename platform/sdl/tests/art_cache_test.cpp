@@ -156,5 +156,22 @@ TEST(ArtCache, PreparesAFramesMissingArtTogetherAsEachWouldBeMadeAlone) {
   EXPECT_EQ(together.size(), 3u) << "drawing it rasterized nothing more";
 }
 
+TEST(ArtCache, OnALowMemoryNoticeKeepsOnlyWhatTheLastFrameDrew) {
+  TempFolder folder;
+  folder.write("left.svg", kDotSvg);
+  folder.write("right.svg", kDotSvg);
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  ArtCache cache(video->renderer(), folder.path());
+  cache.start_frame();
+  cache.get("left.svg", kDotBox, 1);
+  cache.start_frame();
+  cache.get("right.svg", kDotBox, 1);
+  cache.keep_only_on_show();
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_TRUE(drawable(cache.get("right.svg", kDotBox, 1)));
+  EXPECT_EQ(cache.size(), 1u) << "what is on show stays";
+}
+
 }  // namespace
 }  // namespace selvora::sdl
