@@ -135,7 +135,7 @@ class Stage {
     explicit Hooks(Stage& stage) : stage_(stage) {}
     /// A clip's play head entered a frame (the main timeline's may enter a new scene).
     void entered_frame(const Clip& clip);
-    /// A tween that steps with every tick from the next one on, until removed.
+    /// A tween that steps in every tick from now on, until removed.
     void add_tween(Tween* t) { stage_.tweens_.push_back(t); }
     void remove_tween(Tween* t);
 
