@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_app.hpp"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +50,9 @@ constexpr int kLongestSleepWithPageMs = 10;
 // through every frame it missed.
 constexpr Uint64 kStallMs = 2000;
 constexpr double kWindowShareOfDesktop = 0.9;
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 256 * 1024;
+#endif
 // Seeds below this can be written in a script.
 constexpr uint64_t kSeedLimit = uint64_t{1} << 53;
 
@@ -378,6 +384,11 @@ WindowSize first_window_size(int width, int height, int usable_width, int usable
 }
 
 int run_on_device(const DeviceRun& run, DeviceReport* report) {
+#ifdef __GLIBC__
+  // Rasters are large and short-lived, made on many threads: each is its own mapping, given back
+  // when freed, rather than memory that stays with the heap after glibc's threshold has grown.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   set_hints();
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
