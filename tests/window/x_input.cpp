@@ -131,9 +131,20 @@ int ignore_x_errors(Display*, XErrorEvent*) {
   return 0;
 }
 
-int book_status(pid_t book) {
+// The book's exit status once it has ended; a book that has not ended within `patience_ms` of
+// being asked is stopped, so that a lost close fails the test instead of hanging it.
+int book_status(pid_t book, int patience_ms = 30000) {
   int status = 0;
-  if (waitpid(book, &status, 0) != book || !WIFEXITED(status)) return kCannotDrive;
+  for (int waited = 0; waitpid(book, &status, WNOHANG) == 0; waited += 10) {
+    if (waited >= patience_ms) {
+      std::cerr << "selvora_x_input: the book did not end within " << patience_ms << " ms\n";
+      kill(book, SIGKILL);
+      waitpid(book, &status, 0);
+      return kCannotDrive;
+    }
+    sleep_ms(10);
+  }
+  if (!WIFEXITED(status)) return kCannotDrive;
   return WEXITSTATUS(status);
 }
 
