@@ -42,6 +42,9 @@ BookOnWindow::BookOnWindow() {
   stage_ = &world_->make_stage(behaviours_, {.renderer = renderer_.get(), .fields = &fields_});
   stage_->random().seed(1);
   stage_->start();
+  // As the device's loop does: the backdrops many scenes share rasterized while the first play.
+  ahead_ = sdl::rasterize_shared(library_, std::filesystem::path(SELVORA_CONTENT_DIR) / "art",
+                                 renderer_->scale());
 }
 
 BookOnWindow::~BookOnWindow() {
@@ -56,6 +59,12 @@ bool BookOnWindow::go_to(const std::string& scene, int frame) {
 }
 
 void BookOnWindow::frame() {
+  std::erase_if(ahead_, [this](sdl::OpeningPiece& piece) {
+    if (piece.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    sdl::PreparedArt prepared = piece.raster.get();
+    renderer_->adopt(piece.path, piece.box, renderer_->scale(), prepared, true);
+    return true;
+  });
   const uint64_t drawn = stage_->frames_drawn();
   stage_->run_frames(1);
   if (stage_->frames_drawn() == drawn) stage_->draw(true);

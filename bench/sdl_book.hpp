@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/root_state.hpp"
+#include "platform/sdl/opening_art.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/behaviour.hpp"
@@ -47,6 +49,7 @@ class BookOnWindow {
   std::string data_dir_;
   std::unique_ptr<sdl::SdlVideo> video_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
+  std::vector<sdl::OpeningPiece> ahead_;
   RootState fields_;
   std::unique_ptr<HeadlessWorld> world_;
   Stage* stage_ = nullptr;

@@ -6,15 +6,16 @@
 //   (the program says so on its log; Godot's project prints it after its first frame is drawn).
 //   Goal: at most a quarter of Godot's time.
 // - PeakMemory: the peak resident memory of the program touring the whole book, a short while in
-//   every scene of the main timeline (the rusage of the finished child), beside Godot's project
+//   every scene of the main timeline (its VmHWM, read while it runs), beside Godot's project
 //   shown for a few seconds. Goal: at most 0.4 of Godot's.
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,12 +36,22 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFirstFrame = "first frame";  // both say "first frame ... shown"
 constexpr int kLaunches = 5;
+constexpr int kSampleEveryMs = 20;  // how often the child's peak memory is read
 
 struct Run {
   double first_frame_ms = -1;  // from the spawn to the line that says so, or -1
   double peak_mb = 0;
   int status = -1;
 };
+
+// The peak resident memory of the running process `pid` so far (VmHWM), or 0. Its own: the rusage
+// of a spawned child also counts the memory of the parent it was spawned from.
+double peak_resident_mb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
 
 // Runs `args`, timing the first line of its output (stdout or stderr) that holds kFirstFrame.
 Run run(std::vector<std::string> args) {
@@ -63,18 +74,22 @@ Run run(std::vector<std::string> args) {
   if (spawned == 0) {
     std::string seen;
     char buf[512];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
-      seen.append(buf, static_cast<size_t>(n));
-      if (run.first_frame_ms < 0 && seen.find(kFirstFrame) != std::string::npos)
-        run.first_frame_ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count();
+    for (;;) {
+      pollfd ready{out[0], POLLIN, 0};
+      if (poll(&ready, 1, kSampleEveryMs) > 0) {
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<size_t>(n));
+        if (run.first_frame_ms < 0 && seen.find(kFirstFrame) != std::string::npos)
+          run.first_frame_ms =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                  .count();
+      }
+      run.peak_mb = std::max(run.peak_mb, peak_resident_mb(pid));
     }
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024;
   }
   close(out[0]);
   return run;

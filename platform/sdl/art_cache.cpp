@@ -124,6 +124,7 @@ ArtCache::Art* ArtCache::get(std::string_view path, const Rect& box, double scal
     it = entries_.emplace(Key{name, key.scale}, std::move(art)).first;
   }
   it->second.drawn_in = frame_;
+  it->second.ahead = false;
   return &it->second;
 }
 
@@ -177,13 +178,14 @@ bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& pr
   return true;
 }
 
-void ArtCache::adopt(const std::string& path, const Rect& box, double scale,
-                     PreparedArt& prepared) {
+void ArtCache::adopt(const std::string& path, const Rect& box, double scale, PreparedArt& prepared,
+                     bool ahead) {
   const long long key = scale_key(scale);
   if (failed_.contains(path) || entries_.contains(KeyView{path, key})) return;
   Art art;
   if (!install(path, box, prepared, art)) return;
   art.drawn_in = frame_;
+  art.ahead = ahead;
   entries_.emplace(Key{path, key}, std::move(art));
 }
 
@@ -220,6 +222,7 @@ void ArtCache::keep_to_budget(std::size_t incoming) {
   while (held > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.ahead) continue;
       if (it->second.drawn_in + static_cast<std::uint64_t>(recent_) >= frame_) continue;
       if (oldest == entries_.end() || it->second.drawn_in < oldest->second.drawn_in) oldest = it;
     }
@@ -235,7 +238,9 @@ void ArtCache::start_frame() {
   const std::uint64_t every = std::max(1, forget_after_ / 8);
   if (frame_ % every != 0 || frame_ <= static_cast<std::uint64_t>(forget_after_)) return;
   const std::uint64_t oldest = frame_ - static_cast<std::uint64_t>(forget_after_);
-  std::erase_if(entries_, [oldest](const auto& entry) { return entry.second.drawn_in < oldest; });
+  std::erase_if(entries_, [oldest](const auto& entry) {
+    return !entry.second.ahead && entry.second.drawn_in < oldest;
+  });
 }
 
 void ArtCache::keep_only_on_show() {

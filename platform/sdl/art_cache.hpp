@@ -56,6 +56,7 @@ class ArtCache {
     int height = 0;       // and down
     SDL_ScaleMode sampling = SDL_ScaleModeLinear;  // as last set on the texture
     std::uint64_t drawn_in = 0;                    // the last frame that drew it
+    bool ahead = false;  // rasterized ahead and not drawn yet: kept until it is
   };
   /// The art `path` whose own box is `box`, at `scale` pixels per unit; nullptr when it cannot be
   /// drawn. Art that cannot be read is said once in the log and then drawn as nothing.
@@ -69,9 +70,11 @@ class ArtCache {
   /// threads of their own: a scene's first frame waits for its largest piece, not for all of them
   /// in turn.
   void prepare(std::span<const Wanted> wanted, double scale);
-  /// Takes `prepared`, the art `path` with the box `box` rasterized ahead at `scale`, unless the
-  /// cache holds it already.
-  void adopt(const std::string& path, const Rect& box, double scale, PreparedArt& prepared);
+  /// Takes `prepared`, the art `path` with the box `box` rasterized at `scale`, unless the cache
+  /// holds it already. Art taken `ahead` of its first drawing is kept until it is drawn, whatever
+  /// the budget.
+  void adopt(const std::string& path, const Rect& box, double scale, PreparedArt& prepared,
+             bool ahead = false);
   /// The texture memory the cache keeps to: when new art takes it beyond, the art drawn longest
   /// ago is forgotten first, as long as it was not drawn in the last `recent` frames (the art of
   /// the scene on show is kept whatever it takes). 0: no budget.

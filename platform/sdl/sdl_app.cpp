@@ -198,6 +198,7 @@ class DeviceApp {
   void catch_up();
   void handle(const SDL_Event& e);
   void show();
+  void adopt_ahead();
   void watch_touch_to_sound(const SDL_Event& e, ChannelId before);
   WindowGeometry geometry() const;
   int sleep_ms();
@@ -227,6 +228,8 @@ class DeviceApp {
   WindowScript script_;
   FullScreen full_screen_{video_.window()};
   DesktopLifecycle lifecycle_;
+  std::vector<OpeningPiece> ahead_;  // the backdrops, rasterized while the first scenes play
+  double ahead_scale_ = 0;
 
   Uint64 start_ticks_ = 0, last_ticks_ = 0, stalled_ms_ = 0;
   bool quit_ = false;
@@ -301,6 +304,18 @@ void DeviceApp::handle(const SDL_Event& e) {
   if (report_) watch_touch_to_sound(e, before);
 }
 
+// Hands the cache the backdrops rasterized so far; none at all when the window's scale has changed
+// since they were begun.
+void DeviceApp::adopt_ahead() {
+  std::erase_if(ahead_, [this](OpeningPiece& piece) {
+    if (piece.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    PreparedArt prepared = piece.raster.get();
+    if (renderer_.scale() == ahead_scale_)
+      renderer_.adopt(piece.path, piece.box, ahead_scale_, prepared, true);
+    return true;
+  });
+}
+
 // From a touch's timestamp to the first sample of the sound it started leaving the mixer, plus
 // what the device holds queued ahead of it.
 void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
@@ -351,6 +366,8 @@ int DeviceApp::run(DeviceReport* report) {
   start_ticks_ = last_ticks_ = SDL_GetTicks64();
   stage_.start();
   show();
+  ahead_scale_ = renderer_.scale();
+  if (ahead_scale_ > 0) ahead_ = rasterize_shared(run_.library, run_.content / "art", ahead_scale_);
   while (!quit_ && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
@@ -359,6 +376,7 @@ int DeviceApp::run(DeviceReport* report) {
     }
     if (report_) report_->wakeups_ms.push_back(book_now());
     if (desktop_web_) desktop_web_->pump();
+    adopt_ahead();
     catch_up();
     show();
   }

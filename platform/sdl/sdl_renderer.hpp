@@ -33,8 +33,9 @@ class SdlRenderer final : public Renderer {
   void end_frame() override;
 
   /// Takes art rasterized ahead at `scale` (see ArtCache::adopt).
-  void adopt(const std::string& art, const Rect& box, double scale, PreparedArt& prepared) {
-    cache_.adopt(art, box, scale, prepared);
+  void adopt(const std::string& art, const Rect& box, double scale, PreparedArt& prepared,
+             bool ahead = false) {
+    cache_.adopt(art, box, scale, prepared, ahead);
   }
   /// Forgets the art the last frame did not draw (a low-memory notice).
   void forget_art_not_on_show() { cache_.keep_only_on_show(); }
@@ -42,6 +43,8 @@ class SdlRenderer final : public Renderer {
   void forget_art() { cache_.clear(); }
   /// The pieces of art drawn so far, over every frame.
   std::uint64_t pieces_drawn() const { return pieces_drawn_; }
+  /// Pixels per design unit of the last frame, the scale art is rasterized at; 0 before one.
+  double scale() const { return scale_; }
   /// This frame's transform from design units to the target's pixels.
   const Affine& design_to_pixels() const { return design_to_pixels_; }
   SDL_Renderer* sdl() const { return sdl_; }

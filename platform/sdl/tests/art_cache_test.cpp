@@ -173,5 +173,30 @@ TEST(ArtCache, OnALowMemoryNoticeKeepsOnlyWhatTheLastFrameDrew) {
   EXPECT_EQ(cache.size(), 1u) << "what is on show stays";
 }
 
+TEST(ArtCache, ArtTakenAheadIsKeptUntilItIsDrawnAndThenAgesAsAnyOther) {
+  TempFolder folder;
+  folder.write("ahead.svg", kDotSvg);
+  folder.write("shown.svg", kDotSvg);
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  constexpr int kForgetAfter = 16;
+  ArtCache cache(video->renderer(), folder.path(), kForgetAfter, 1);
+  cache.set_budget(1);  // every new piece is beyond it
+  PreparedArt prepared = prepare_art(folder.path(), "ahead.svg", kDotBox, 1);
+  cache.adopt("ahead.svg", kDotBox, 1, prepared, true);
+  for (int frame = 0; frame < 4 * kForgetAfter; ++frame) {
+    cache.start_frame();
+    cache.get("shown.svg", kDotBox, 1);
+  }
+  EXPECT_EQ(cache.size(), 2u) << "not forgotten, over the budget or for its age";
+  cache.start_frame();
+  EXPECT_TRUE(drawable(cache.get("ahead.svg", kDotBox, 1)));
+  for (int frame = 0; frame < 4 * kForgetAfter; ++frame) {
+    cache.start_frame();
+    cache.get("shown.svg", kDotBox, 1);
+  }
+  EXPECT_EQ(cache.size(), 1u) << "once drawn, forgotten as any other";
+}
+
 }  // namespace
 }  // namespace selvora::sdl
