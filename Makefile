@@ -23,7 +23,7 @@ test: build
 # a build folder of its own; the first fault fails the test. Leaks are checked through the system
 # libraries' stacks too, save those scripts/sanitize/lsan.supp names; thread-local storage is not
 # scanned (use_tls=0: the leak check's tracer crashes on WebKit's threads otherwise), which can
-# only make it report more.
+# only make it report more. A test that hangs fails after 5 minutes (the longest take under one).
 SANITIZE_SUPPRESSIONS := $(CURDIR)/scripts/sanitize/lsan.supp
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVORA_SANITIZE=ON >/dev/null
@@ -32,7 +32,7 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(SANITIZE_SUPPRESSIONS):print_suppressions=0:use_tls=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 bench: build
 	@scripts/install-bench-deps.sh
