@@ -32,34 +32,30 @@ std::string read_all(const fs::path& file) {
   return text.str();
 }
 
-// A folder of this process's own, in memory where the system has one.
-const fs::path& folder() {
-  static const fs::path dir = [] {
-    const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-    std::string pattern = (base / "selvora-fuzz-store-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] { fs::remove_all(folder()); });
-    return fs::path(pattern);
-  }();
-  return dir;
+// A fresh folder for one input, in memory where the system has one.
+fs::path fresh_folder() {
+  const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+  std::string pattern = (base / "selvora-fuzz-store-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  return pattern;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const fs::path file = folder() / "s.store";
+  const fs::path folder = fresh_folder();
+  const fs::path file = folder / "s.store";
   std::ofstream(file, std::ios::binary) << bytes;
   Complaints complaints;
   selvora::Store store("s", file.string(), complaints);
   const bool damaged = complaints.heard;
   store.set("written", 1);
   store.save();
-  if (damaged && read_all(folder() / "s.store.damaged-1") != bytes) __builtin_trap();
+  if (damaged && read_all(folder / "s.store.damaged-1") != bytes) __builtin_trap();
   Complaints again;
   const selvora::Store read_back("s", file.string(), again);
   if (again.heard || read_back.get("written") != 1) __builtin_trap();
-  fs::remove_all(folder());
-  fs::create_directory(folder());
+  fs::remove_all(folder);
   return 0;
 }
