@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "book/book.hpp"
+#include "book_suite.hpp"
 #include "shell/cover_layouts.hpp"
 #include "shell/squirrels.hpp"
 #include "stage_fixture.hpp"
@@ -24,16 +25,7 @@ struct RecordingWeb : ScriptedWeb {
   Rect rect;
 };
 
-struct CoverBook : ::testing::Test {
-  static void SetUpTestSuite() {
-    for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours))
-      content_faults += "content: " + e + "\n";
-  }
-  void SetUp() override { ASSERT_EQ(content_faults, ""); }
-  static inline Library library;
-  static inline Behaviours behaviours;
-  static inline std::string content_faults;
-
+struct CoverBook : BookSuite<CoverBook> {
   // Launches the book on a screen of `width` x `height` pixels and plays to the phone home
   // (a second launch starts afresh, on the same clock).
   Stage& home_screen(int width, int height) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "book/book.hpp"
+#include "book_suite.hpp"
 #include "core/root_state.hpp"
 #include "finale/finale_scene.hpp"
 #include "runtime/headless/headless_world.hpp"
@@ -65,16 +66,7 @@ wait 2600
 tap {clip}.ScoiaFermo4
 )";
 
-struct FinalePlay : ::testing::Test {
-  static void SetUpTestSuite() {
-    for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours))
-      content_faults += "content: " + e + "\n";
-  }
-  void SetUp() override { ASSERT_EQ(content_faults, ""); }
-  static inline Library library;
-  static inline Behaviours behaviours;
-  static inline std::string content_faults;
-
+struct FinalePlay : BookSuite<FinalePlay> {
   testing::TempDir data;
   std::string trace;
 

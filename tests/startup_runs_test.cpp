@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "book/book.hpp"
+#include "book_suite.hpp"
 #include "core/root_state.hpp"
 #include "runtime/headless/scenario.hpp"
 #include "stage_fixture.hpp"
@@ -15,16 +16,7 @@
 namespace selvora {
 namespace {
 
-struct Launches : ::testing::Test {
-  static void SetUpTestSuite() {
-    for (const auto& e : load_book(SELVORA_CONTENT_DIR, library, behaviours))
-      content_faults += "content: " + e + "\n";
-  }
-  void SetUp() override { ASSERT_EQ(content_faults, ""); }
-  static inline Library library;
-  static inline Behaviours behaviours;
-  static inline std::string content_faults;
-
+struct Launches : BookSuite<Launches> {
   testing::TempDir data;
   std::string trace;
 
