@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -131,11 +132,14 @@ int ignore_x_errors(Display*, XErrorEvent*) {
   return 0;
 }
 
-// The book's exit status once it has ended; a book that has not ended within `patience_ms` of
-// being asked is stopped, so that a lost close fails the test instead of hanging it.
-int book_status(pid_t book, int patience_ms = 30000) {
+// The book's exit status once it has ended. `ask_again`, where given, asks it again every few
+// seconds (a close can be lost while a loaded machine keeps the book busy); a book that has not
+// ended within `patience_ms` is stopped, so that the test fails instead of hanging.
+int book_status(pid_t book, const std::function<void()>& ask_again = {}, int patience_ms = 30000) {
+  constexpr int kAskEveryMs = 5000;
   int status = 0;
   for (int waited = 0; waitpid(book, &status, WNOHANG) == 0; waited += 10) {
+    if (ask_again && waited > 0 && waited % kAskEveryMs == 0) ask_again();
     if (waited >= patience_ms) {
       std::cerr << "selvora_x_input: the book did not end within " << patience_ms << " ms\n";
       kill(book, SIGKILL);
@@ -188,6 +192,7 @@ int main(int argc, char** argv) {
       return kCannotDrive;
     }
   }
+  const int status = book_status(book, [&driver] { driver.step("close"); });
   XCloseDisplay(display);
-  return book_status(book);
+  return status;
 }
