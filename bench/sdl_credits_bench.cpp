@@ -25,10 +25,23 @@ BookOnWindow& book() {
   return b;
 }
 
-void report(benchmark::State& state, double total_ms, double worst_ms) {
-  state.counters["budget"] = budget_share(total_ms / static_cast<double>(state.iterations()));
-  state.counters["worst"] = budget_share(worst_ms);
-}
+// The frames of one benchmark: each timed as an iteration, their mean and the longest reported.
+struct FrameTimes {
+  double total_ms = 0, worst_ms = 0;
+
+  void time(benchmark::State& state, BookOnWindow& b) {
+    const auto t0 = std::chrono::steady_clock::now();
+    b.frame();
+    const double took = Ms(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(took / 1000);
+    total_ms += took;
+    worst_ms = std::max(worst_ms, took);
+  }
+  void report(benchmark::State& state) const {
+    state.counters["budget"] = budget_share(total_ms / static_cast<double>(state.iterations()));
+    state.counters["worst"] = budget_share(worst_ms);
+  }
+};
 
 // Down from page 1 to page 3 and back up, a swipe each kFramesPerPage frames.
 void BM_CreditsTabletPages(benchmark::State& state) {
@@ -41,19 +54,14 @@ void BM_CreditsTabletPages(benchmark::State& state) {
   b.go_to("Copertina", kTabletEntry);
   for (int i = 0; i < kFramesPerPage; ++i) b.frame();
   const int swipes[] = {-1, -1, 1, 1};
-  double total_ms = 0, worst_ms = 0;
+  FrameTimes times;
   int n = 0;
   for (auto _ : state) {
     if (n % kFramesPerPage == 0) b.stage().input().swipe(0, swipes[(n / kFramesPerPage) % 4]);
-    const auto t0 = std::chrono::steady_clock::now();
-    b.frame();
-    const double took = Ms(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(took / 1000);
-    total_ms += took;
-    worst_ms = std::max(worst_ms, took);
+    times.time(state, b);
     ++n;
   }
-  report(state, total_ms, worst_ms);
+  times.report(state);
 }
 BENCHMARK(BM_CreditsTabletPages)->UseManualTime()->Iterations(480)->Unit(benchmark::kMillisecond);
 
@@ -66,16 +74,9 @@ void BM_CreditsPhonePage(benchmark::State& state) {
   state.SetLabel(b.renderer_name());
   b.go_to("Copertina", kPhonePage);
   for (int i = 0; i < 5; ++i) b.frame();
-  double total_ms = 0, worst_ms = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    b.frame();
-    const double took = Ms(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(took / 1000);
-    total_ms += took;
-    worst_ms = std::max(worst_ms, took);
-  }
-  report(state, total_ms, worst_ms);
+  FrameTimes times;
+  for (auto _ : state) times.time(state, b);
+  times.report(state);
 }
 BENCHMARK(BM_CreditsPhonePage)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -67,19 +67,6 @@ tap {clip}.ScoiaFermo4
 )";
 
 struct FinalePlay : BookSuite<FinalePlay> {
-  testing::TempDir data;
-  std::string trace;
-
-  int play(const std::string& script) {
-    std::vector<Command> commands;
-    std::string error;
-    EXPECT_TRUE(parse_script(script, commands, error)) << error;
-    Book book{library, behaviours, [](Stage&) { return std::make_unique<RootState>(); }, nullptr};
-    std::ostringstream out, errors;
-    const int status = run_scenario(commands, book, data.path, out, errors);
-    trace = out.str() + errors.str();
-    return status;
-  }
   int count(const std::string& pattern) const {
     const std::regex re(pattern);
     return static_cast<int>(std::distance(std::sregex_iterator(trace.begin(), trace.end(), re),

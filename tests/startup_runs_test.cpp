@@ -17,43 +17,28 @@ namespace selvora {
 namespace {
 
 struct Launches : BookSuite<Launches> {
-  testing::TempDir data;
-  std::string trace;
-
-  // One launch of the app on `data`; returns its exit status and keeps its trace.
-  int launch(const std::string& script) {
-    std::vector<Command> commands;
-    std::string error;
-    EXPECT_TRUE(parse_script(script, commands, error)) << error;
-    Book book{library, behaviours, [](Stage&) { return std::make_unique<RootState>(); }, nullptr};
-    std::ostringstream out, errors;
-    const int status = run_scenario(commands, book, data.path, out, errors);
-    trace = out.str();
-    return status;
-  }
   std::string store_file(const std::string& store) { return data.path + "/" + store + ".store"; }
 };
 
 TEST_F(Launches, StartUpCopiesTheStoredLevelForTheNextLaunch) {
-  ASSERT_EQ(launch("set store VariabileLivello VarLivello 18\n"
-                   "set store VariabiliBottoneHome VarBottoneHome 1\n"
-                   "wait 1200\n"
-                   "expect store VariabiliBottoneHome VarBottoneHome 0\n"
-                   "expect store VariabiliBottoneHome VarBottoneHome1 0\n"
-                   "expect store VariabileLivelloEseguito VarLivelloEseguito absent\n"),
+  ASSERT_EQ(play("set store VariabileLivello VarLivello 18\n"
+                 "set store VariabiliBottoneHome VarBottoneHome 1\n"
+                 "wait 1200\n"
+                 "expect store VariabiliBottoneHome VarBottoneHome 0\n"
+                 "expect store VariabiliBottoneHome VarBottoneHome1 0\n"
+                 "expect store VariabileLivelloEseguito VarLivelloEseguito absent\n"),
             0)
       << trace;
   // The copy is not saved at start-up: it reached the device when the first launch ended.
-  ASSERT_EQ(launch("expect store VariabileLivelloEseguito VarLivelloEseguito 18\n"
-                   "expect store VariabileLivello VarLivello 18\n"),
+  ASSERT_EQ(play("expect store VariabileLivelloEseguito VarLivelloEseguito 18\n"
+                 "expect store VariabileLivello VarLivello 18\n"),
             0)
       << trace;
 }
 
 TEST_F(Launches, AbsentLevelLeavesNoCopy) {
-  ASSERT_EQ(launch("set store VariabileLivelloEseguito VarLivelloEseguito 36\nwait 1200\n"), 0);
-  ASSERT_EQ(launch("expect store VariabileLivelloEseguito VarLivelloEseguito absent\n"), 0)
-      << trace;
+  ASSERT_EQ(play("set store VariabileLivelloEseguito VarLivelloEseguito 36\nwait 1200\n"), 0);
+  ASSERT_EQ(play("expect store VariabileLivelloEseguito VarLivelloEseguito absent\n"), 0) << trace;
 }
 
 TEST_F(Launches, ADamagedStoreReadsAsEmptyAndIsReplacedWhole) {
@@ -61,15 +46,15 @@ TEST_F(Launches, ADamagedStoreReadsAsEmptyAndIsReplacedWhole) {
   std::ofstream(store_file("VariabileLivello"), std::ios::binary) << "selvora-store 1\nVarLiv";
   std::ofstream(store_file("VariabiliBottoneHome"), std::ios::binary) << "\x7f"
                                                                          "ELF garbage";
-  ASSERT_EQ(launch("wait 1200\n"
-                   "expect store VariabiliBottoneHome VarBottoneHome 0\n"),
+  ASSERT_EQ(play("wait 1200\n"
+                 "expect store VariabiliBottoneHome VarBottoneHome 0\n"),
             0)
       << trace;
   EXPECT_NE(trace.find("log store VariabileLivello: "), std::string::npos) << trace;
   EXPECT_NE(trace.find("log store VariabiliBottoneHome: "), std::string::npos) << trace;
   // Neither file survives as garbage: the next launch reads both without complaint.
-  ASSERT_EQ(launch("expect store VariabileLivello VarLivello absent\n"
-                   "expect store VariabiliBottoneHome VarBottoneHome1 0\n"),
+  ASSERT_EQ(play("expect store VariabileLivello VarLivello absent\n"
+                 "expect store VariabiliBottoneHome VarBottoneHome1 0\n"),
             0)
       << trace;
   EXPECT_EQ(trace.find("damaged"), std::string::npos) << trace;
