@@ -13,6 +13,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/sdl/arriving_mixer.hpp"
 #include "platform/sdl/clocked_sound.hpp"
 #include "platform/sdl/desktop_lifecycle.hpp"
 #include "platform/sdl/device_events.hpp"
@@ -131,7 +132,7 @@ class StageInput final : public InputTarget {
 class DeviceApp {
  public:
   DeviceApp(const DeviceRun& run, const ScriptSetup& setup, const std::string& data_dir,
-            SdlVideo& video, SdlMixer& mixer, std::optional<SDL_SensorID> accelerometer,
+            SdlVideo& video, ArrivingMixer& mixer, std::optional<SDL_SensorID> accelerometer,
             std::vector<Command> commands)
       : run_(run),
         video_(video),
@@ -205,7 +206,7 @@ class DeviceApp {
 
   const DeviceRun& run_;
   SdlVideo& video_;
-  SdlMixer& mixer_;
+  ArrivingMixer& mixer_;
   Clock clock_;
   std::optional<Trace> trace_ =
       run_.trace ? std::optional<Trace>(std::in_place, *run_.trace, clock_) : std::nullopt;
@@ -299,7 +300,7 @@ void DeviceApp::handle(const SDL_Event& e) {
       break;
   }
   catch_up();  // input lands at its own moment of the book's clock
-  const ChannelId before = report_ ? mixer_.last_started() : kNoChannel;
+  const ChannelId before = report_ ? mixer_.mixer().last_started() : kNoChannel;
   input_.handle(e, geometry());
   if (report_) watch_touch_to_sound(e, before);
 }
@@ -319,14 +320,15 @@ void DeviceApp::adopt_ahead() {
 // From a touch's timestamp to the first sample of the sound it started leaving the mixer, plus
 // what the device holds queued ahead of it.
 void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
-  if (touched_at_ && mixer_.heard_at_ms()) {
-    report_->touch_to_sound_ms.push_back(static_cast<double>(mixer_.heard_at_ms() - touched_at_) +
-                                         mixer_.queued_ms());
+  SdlMixer& mixer = mixer_.mixer();
+  if (touched_at_ && mixer.heard_at_ms()) {
+    report_->touch_to_sound_ms.push_back(static_cast<double>(mixer.heard_at_ms() - touched_at_) +
+                                         mixer.queued_ms());
     touched_at_ = 0;
   }
   const bool touch = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
-  if (!touch || mixer_.silent() || mixer_.last_started() == before) return;
-  mixer_.await_first_sample(before + 1);
+  if (!touch || mixer.silent() || mixer.last_started() == before) return;
+  mixer.await_first_sample(before + 1);
   touched_at_ = e.common.timestamp;
 }
 
@@ -429,13 +431,13 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
   const SensorPtr accelerometer = sensors_up.up() ? open_accelerometer() : nullptr;
-  // The sounds are decoded and the audio device opened while the window and its renderer are
-  // made: each takes about a tenth of a second, and together they stand before the first frame.
-  auto mixer_ready = std::async(std::launch::async, [&run] {
+  // The sounds are decoded and the audio device opened on a thread of their own: each takes up to
+  // a tenth of a second, which the first frame need not wait for.
+  ArrivingMixer mixer(std::async(std::launch::async, [&run] {
     auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
     for (const auto& e : sounds.errors) device_log("sound: " + e);
     return std::make_unique<SdlMixer>(std::move(sounds.bank));
-  });
+  }));
   SDL_Rect desktop{0, 0, 768, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const WindowSize size = first_window_size(setup.device.screen_width, setup.device.screen_height,
@@ -455,7 +457,6 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
     std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
     return kCannotRun;
   }
-  auto mixer = mixer_ready.get();
   std::vector<OpeningPiece> opening_art = opening.get();
   if (run.book_loaded.valid() && !run.book_loaded.get()) return kCannotRun;
   if (!setup.stores.empty()) {
@@ -467,7 +468,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   std::optional<SDL_SensorID> accelerometer_id;
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
-  DeviceApp app(run, setup, data_dir, *video, *mixer, accelerometer_id, std::move(commands));
+  DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));
   app.adopt(opening_art, opening_scale);
   return app.run(report);
 }
