@@ -2,8 +2,12 @@
 
 namespace selvora::sdl {
 
+void ArrivingMixer::begin() {
+  if (!mixer_ && !coming_.valid()) coming_ = std::async(std::launch::async, make_);
+}
+
 SdlMixer& ArrivingMixer::mixer() const {
-  if (!mixer_) mixer_ = coming_.get();
+  if (!mixer_) mixer_ = coming_.valid() ? coming_.get() : make_();
   return *mixer_;
 }
 

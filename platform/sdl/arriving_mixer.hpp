@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -9,15 +10,17 @@
 
 namespace selvora::sdl {
 
-/// The mixer while it is still being made on a thread of its own (its sounds decoded, its device
-/// opened): the book starts and draws its first frames meanwhile, and the first call that needs
-/// the mixer waits for it.
+/// The mixer made after the first frame (its sounds decoded, its device opened: up to a tenth of
+/// a second each, which the first picture need not wait for), on a thread of its own so that the
+/// book plays on meanwhile. A call that needs the mixer before it is made waits for it.
 class ArrivingMixer final : public SoundPlayer {
  public:
-  explicit ArrivingMixer(std::future<std::unique_ptr<SdlMixer>> coming)
-      : coming_(std::move(coming)) {}
+  using Make = std::function<std::unique_ptr<SdlMixer>()>;
+  explicit ArrivingMixer(Make make) : make_(std::move(make)) {}
 
-  /// The mixer, once made; waits for it the first time.
+  /// Starts making the mixer on a thread of its own; once only.
+  void begin();
+  /// The mixer; waits for it, or makes it now if it was not begun.
   SdlMixer& mixer() const;
 
   ChannelId play(const std::string& asset, double from_ms, int loops) override {
@@ -29,6 +32,8 @@ class ArrivingMixer final : public SoundPlayer {
   void stop_all() override { mixer().stop_all(); }
 
  private:
+  Make make_;
+  // Mutable: asking for a sound position makes the mixer first.
   mutable std::future<std::unique_ptr<SdlMixer>> coming_;
   mutable std::unique_ptr<SdlMixer> mixer_;
 };

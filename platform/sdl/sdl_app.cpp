@@ -368,6 +368,7 @@ int DeviceApp::run(DeviceReport* report) {
   start_ticks_ = last_ticks_ = SDL_GetTicks64();
   stage_.start();
   show();
+  mixer_.begin();
   ahead_scale_ = renderer_.scale();
   if (ahead_scale_ > 0) ahead_ = rasterize_shared(run_.library, run_.content / "art", ahead_scale_);
   while (!quit_ && !(run_.close_at_end && script_.finished())) {
@@ -431,13 +432,6 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
   const SensorPtr accelerometer = sensors_up.up() ? open_accelerometer() : nullptr;
-  // The sounds are decoded and the audio device opened on a thread of their own: each takes up to
-  // a tenth of a second, which the first frame need not wait for.
-  ArrivingMixer mixer(std::async(std::launch::async, [&run] {
-    auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
-    for (const auto& e : sounds.errors) device_log("sound: " + e);
-    return std::make_unique<SdlMixer>(std::move(sounds.bank));
-  }));
   SDL_Rect desktop{0, 0, 768, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const WindowSize size = first_window_size(setup.device.screen_width, setup.device.screen_height,
@@ -468,6 +462,11 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   std::optional<SDL_SensorID> accelerometer_id;
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
+  ArrivingMixer mixer([&run] {
+    auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
+    for (const auto& e : sounds.errors) device_log("sound: " + e);
+    return std::make_unique<SdlMixer>(std::move(sounds.bank));
+  });
   DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));
   app.adopt(opening_art, opening_scale);
   return app.run(report);

@@ -19,24 +19,39 @@ std::unique_ptr<SdlMixer> silent_mixer_with_a_beep() {
   return std::make_unique<SdlMixer>(std::move(bank), options);
 }
 
-TEST(ArrivingMixer, ASoundAskedForBeforeTheMixerIsMadeWaitsForItAndPlays) {
+TEST(ArrivingMixer, IsMadeOnceBegunOnAThreadOfItsOwnAndASoundWaitsForIt) {
   const testing::LogCapture log;
-  std::promise<std::unique_ptr<SdlMixer>> made;
-  ArrivingMixer mixer(made.get_future());
-  std::atomic<bool> handed_over = false;
-  std::thread maker([&] {
+  std::atomic<int> made = 0;
+  std::atomic<bool> slow_done = false;
+  ArrivingMixer mixer([&] {
+    ++made;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    handed_over = true;
-    made.set_value(silent_mixer_with_a_beep());
+    slow_done = true;
+    return silent_mixer_with_a_beep();
   });
+  EXPECT_EQ(made, 0);  // nothing is made before it is begun
+  mixer.begin();
+  mixer.begin();
   const ChannelId channel = mixer.play("beep", 0, 0);
-  EXPECT_TRUE(handed_over);
+  EXPECT_TRUE(slow_done);  // the play waited for the mixer
   EXPECT_NE(channel, kNoChannel);
   EXPECT_TRUE(mixer.playing(channel));
   EXPECT_EQ(mixer.mixer().last_started(), channel);
   mixer.stop_all();
   EXPECT_FALSE(mixer.playing(channel));
-  maker.join();
+  EXPECT_EQ(made, 1);
+}
+
+TEST(ArrivingMixer, ASoundAskedForBeforeItIsBegunMakesItThen) {
+  const testing::LogCapture log;
+  std::atomic<int> made = 0;
+  ArrivingMixer mixer([&] {
+    ++made;
+    return silent_mixer_with_a_beep();
+  });
+  EXPECT_NE(mixer.play("beep", 0, 0), kNoChannel);
+  mixer.begin();  // too late to matter: made already
+  EXPECT_EQ(made, 1);
 }
 
 }  // namespace
