@@ -48,16 +48,20 @@ std::size_t texture_bytes(int width, int height) {
 // The texels of a raster that are not transparent: [x0, x1) x [y0, y1), empty when there are none.
 struct Texels {
   int x0, y0, x1, y1;
-  bool opaque;  // and every one of them fully opaque, filling the raster
+  bool opaque;   // and every one of them fully opaque, filling the raster
+  bool uniform;  // every texel of the raster the same as the first
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
 Texels visible_texels(cairo_surface_t* surface) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
-  Texels t{width, height, 0, 0, true};
+  Texels t{width, height, 0, 0, true, true};
+  const std::uint32_t corner = *row_of(surface, 0);
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = row_of(surface, y);
+    if (t.uniform)
+      t.uniform = std::all_of(row, row + width, [corner](std::uint32_t p) { return p == corner; });
     int first = 0;
     while (first < width && (row[first] >> 24) == 0) ++first;
     if (first == width) {
@@ -80,11 +84,12 @@ Texels visible_texels(cairo_surface_t* surface) {
 
 PreparedArt prepare_art(const std::filesystem::path& art_root, const std::string& path,
                         const Rect& box, double scale) {
-  PreparedArt prepared{rasterize_svg(art_root / path, box, scale), {}, false};
+  PreparedArt prepared{rasterize_svg(art_root / path, box, scale), {}, false, false};
   if (prepared.raster.surface) {
     const Texels seen = visible_texels(prepared.raster.surface.get());
     prepared.visible = {seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
     prepared.opaque = seen.opaque;
+    prepared.uniform = seen.uniform && !seen.empty();
   }
   return prepared;
 }
@@ -143,20 +148,25 @@ bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& pr
     return false;
   };
   if (!prepared.raster.surface) return fail(prepared.raster.error);
+  // Whatever comes of it, the raster is given back once its texels are in the texture.
+  const CairoSurface raster = std::move(prepared.raster.surface);
   if (prepared.visible.w <= 0 || prepared.visible.h <= 0) return true;  // nothing, ever: no texture
-  cairo_surface_t* pixels = prepared.raster.surface.get();
+  cairo_surface_t* pixels = raster.get();
   const int width = cairo_image_surface_get_width(pixels);
   const int height = cairo_image_surface_get_height(pixels);
   const SDL_Rect& seen = prepared.visible;
-  // A texel of transparency around what is seen, where the raster has it.
-  const int x0 = std::max(0, seen.x - 1), y0 = std::max(0, seen.y - 1);
-  const int x1 = std::min(width, seen.x + seen.w + 1), y1 = std::min(height, seen.y + seen.h + 1);
+  // A texel of transparency around what is seen, where the raster has it; art of one colour all
+  // over is one texel stretched over its box, which samples to that colour everywhere.
+  int x0 = std::max(0, seen.x - 1), y0 = std::max(0, seen.y - 1);
+  int x1 = std::min(width, seen.x + seen.w + 1), y1 = std::min(height, seen.y + seen.h + 1);
+  int texels_x = x1 - x0, texels_y = y1 - y0;
+  if (prepared.uniform) texels_x = texels_y = 1;
   // Room for it first, so that what goes makes room for it rather than standing beside it.
-  keep_to_budget(texture_bytes(x1 - x0, y1 - y0));
+  keep_to_budget(texture_bytes(texels_x, texels_y));
   if (!premultiplied_) unpremultiply(pixels);
   // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
   TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       x1 - x0, y1 - y0));
+                                       texels_x, texels_y));
   if (!texture) return fail(std::string("no texture: ") + SDL_GetError());
   const SDL_BlendMode blend = premultiplied_ ? premultiplied_blend_ : SDL_BLENDMODE_BLEND;
   SDL_SetTextureBlendMode(texture.get(), blend);
@@ -172,8 +182,8 @@ bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& pr
   art.blend = blend;
   art.opaque = prepared.opaque;
   art.span = {box.x + x0 * unit_x, box.y + y0 * unit_y, (x1 - x0) * unit_x, (y1 - y0) * unit_y};
-  art.width = x1 - x0;
-  art.height = y1 - y0;
+  art.width = texels_x;
+  art.height = texels_y;
   art.sampling = SDL_ScaleModeLinear;
   return true;
 }

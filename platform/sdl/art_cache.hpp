@@ -25,8 +25,9 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
 /// A piece of art rasterized, on any thread, with what of it is seen: for an ArtCache to take.
 struct PreparedArt {
   Raster raster;
-  SDL_Rect visible{};   // the texels not transparent; empty when there are none
-  bool opaque = false;  // every texel fully opaque
+  SDL_Rect visible{};    // the texels not transparent; empty when there are none
+  bool opaque = false;   // every texel fully opaque
+  bool uniform = false;  // every texel the same: one of them draws it all
 };
 /// Rasterizes the art `path` (relative to `art_root`) whose own box is `box` at `scale`.
 PreparedArt prepare_art(const std::filesystem::path& art_root, const std::string& path,
@@ -71,8 +72,8 @@ class ArtCache {
   /// in turn.
   void prepare(std::span<const Wanted> wanted, double scale);
   /// Takes `prepared`, the art `path` with the box `box` rasterized at `scale`, unless the cache
-  /// holds it already. Art taken `ahead` of its first drawing is kept until it is drawn, whatever
-  /// the budget.
+  /// holds it already, and gives its raster back: once its texture is made the raster is not
+  /// needed. Art taken `ahead` of its first drawing is kept until it is drawn, whatever the budget.
   void adopt(const std::string& path, const Rect& box, double scale, PreparedArt& prepared,
              bool ahead = false);
   /// The texture memory the cache keeps to: when new art takes it beyond, the art drawn longest

@@ -89,7 +89,8 @@ TEST(ArtCache, HoldsOnlyWhatIsNotTransparentAndKnowsWhatIsOpaque) {
   folder.write("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
     <rect x="20" y="5" width="10" height="10" fill="#ff0000"/></svg>)");
   folder.write("wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
-    <rect width="40" height="40" fill="#ff0000"/></svg>)");
+    <rect width="40" height="40" fill="#ff0000"/><rect width="20" height="40" fill="#00ff00"/>
+    </svg>)");
   folder.write("empty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"/>)");
   const auto video = hidden_video();
   ASSERT_NE(video, nullptr);
@@ -117,6 +118,57 @@ TEST(ArtCache, HoldsOnlyWhatIsNotTransparentAndKnowsWhatIsOpaque) {
   ArtCache::Art* empty = cache.get("empty.svg", box, 2);
   ASSERT_NE(empty, nullptr) << "transparent art is no failure";
   EXPECT_EQ(empty->texture, nullptr) << "and needs no texture";
+}
+
+TEST(ArtCache, HoldsArtOfOneColourAllOverAsOneTexelOverItsBox) {
+  TempFolder folder;
+  folder.write("veil.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+    <rect width="40" height="40" fill="#1d2b3a" fill-opacity="0.45"/></svg>)");
+  folder.write("wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+    <rect width="40" height="40" fill="#ff0000"/></svg>)");
+  folder.write("marked.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+    <rect width="40" height="40" fill="#ff0000"/><rect x="39" y="39" width="1" height="1"
+    fill="#ff0001"/></svg>)");
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  ArtCache cache(video->renderer(), folder.path());
+  const Rect box{-20, -20, 40, 40};
+  const struct {
+    const char* path;
+    int texels;
+    bool opaque;
+  } cases[] = {{"veil.svg", 1, false}, {"wall.svg", 1, true}, {"marked.svg", 80, true}};
+  for (const auto& c : cases) {
+    const std::size_t before = cache.held_bytes();
+    ArtCache::Art* art = cache.get(c.path, box, 2);
+    ASSERT_TRUE(drawable(art)) << c.path;
+    EXPECT_EQ(art->width, c.texels) << c.path;
+    EXPECT_EQ(art->height, c.texels) << c.path;
+    EXPECT_EQ(cache.held_bytes() - before, std::size_t(4) * c.texels * c.texels) << c.path;
+    EXPECT_EQ(art->opaque, c.opaque) << c.path;
+    EXPECT_DOUBLE_EQ(art->span.x, box.x) << c.path;
+    EXPECT_DOUBLE_EQ(art->span.y, box.y) << c.path;
+    EXPECT_DOUBLE_EQ(art->span.w, box.w) << c.path;
+    EXPECT_DOUBLE_EQ(art->span.h, box.h) << c.path;
+  }
+}
+
+TEST(ArtCache, GivesARasterBackOnceItsTextureIsMade) {
+  TempFolder folder;
+  folder.write("dot.svg", kDotSvg);
+  folder.write("empty.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)");
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  ArtCache cache(video->renderer(), folder.path());
+  for (const char* path : {"dot.svg", "empty.svg"}) {
+    PreparedArt prepared = prepare_art(folder.path(), path, kDotBox, 1);
+    ASSERT_NE(prepared.raster.surface, nullptr) << path;
+    cache.adopt(path, kDotBox, 1, prepared);
+    EXPECT_EQ(prepared.raster.surface, nullptr) << path << ": its raster given back";
+    ASSERT_NE(cache.get(path, kDotBox, 1), nullptr) << path;
+  }
+  EXPECT_TRUE(drawable(cache.get("dot.svg", kDotBox, 1)));
+  EXPECT_EQ(cache.size(), 2u) << "nothing made again";
 }
 
 TEST(ArtCache, PreparesAFramesMissingArtTogetherAsEachWouldBeMadeAlone) {

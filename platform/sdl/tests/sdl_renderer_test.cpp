@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "log_capture.hpp"
@@ -48,6 +51,19 @@ constexpr const char* kMarginSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
 </svg>)";
 constexpr Rect kMarginBox{0, 0, 40, 40};
 
+// A veil of one colour at part opacity, 40 units square; and the same with one unit at its
+// corner (0, 0) of another colour.
+constexpr const char* kVeilSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="40" height="40" viewBox="0 0 40 40">
+  <rect width="40" height="40" fill="#2040c0" fill-opacity="0.45"/>
+</svg>)";
+constexpr const char* kMarkedVeilSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="40" height="40" viewBox="0 0 40 40">
+  <rect width="40" height="40" fill="#2040c0" fill-opacity="0.45"/>
+  <rect width="1" height="1" fill="#ffffff"/>
+</svg>)";
+constexpr Rect kVeilBox{0, 0, 40, 40};
+
 constexpr const char* kEmptySvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
     width="40" height="40" viewBox="0 0 40 40"/>)";
 
@@ -81,6 +97,8 @@ class SdlRendererTest : public ::testing::TestWithParam<bool> {
     folder_.write("stripes.svg", kStripesSvg);
     folder_.write("margin.svg", kMarginSvg);
     folder_.write("empty.svg", kEmptySvg);
+    folder_.write("veil.svg", kVeilSvg);
+    folder_.write("marked_veil.svg", kMarkedVeilSvg);
     VideoOptions options;
     options.hidden = true;
     options.software = GetParam();
@@ -267,6 +285,42 @@ TEST_P(SdlRendererTest, ArtOffTheTargetOrTransparentIsNeitherReadNorDrawn) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   shot([](Renderer& r) { r.draw_art("broken.svg", kFlagBox, Affine::place(0, 512, 0, 1, 1), 1); });
   EXPECT_EQ(log.lines().size(), 1u) << "read once a part of it is on the target";
+}
+
+TEST_P(SdlRendererTest, ArtOfOneColourDrawsAsItsWholeRasterWould) {
+  // Held as one texel, the veil must draw every pixel as a veil held texel for texel does: the
+  // marked veil differs only about its marked corner.
+  const Affine placements[] = {Affine::place(100, 100, 0, 1, 1),
+                               Affine::place(300, 200, 0, 2.5, 1.5),
+                               Affine::place(384, 600, 30, 3, 3)};
+  const auto veiled = [&](const char* art) {
+    return shot([&](Renderer& r) {
+      for (const Affine& m : placements) r.draw_art(art, kVeilBox, m, 0.8);
+    });
+  };
+  const Raster plain = veiled("veil.svg");
+  const Raster marked = veiled("marked_veil.svg");
+  ASSERT_NE(plain.surface, nullptr) << plain.error;
+  ASSERT_NE(marked.surface, nullptr) << marked.error;
+  cairo_surface_t* a = plain.surface.get();
+  cairo_surface_t* b = marked.surface.get();
+  expect_near(pixel(a, 120, 120), {53, 64, 110}, "the veil over the grey");
+  expect_near(pixel(a, 99, 120), {64, 64, 64}, "beside it");
+  const auto near_a_mark = [&](int x, int y) {
+    return std::any_of(std::begin(placements), std::end(placements), [&](const Affine& m) {
+      const Point mark = m.apply({0.5, 0.5});
+      return std::abs(x - mark.x) < 8 && std::abs(y - mark.y) < 8;
+    });
+  };
+  int differing = 0;
+  for (int y = 0; y < 1024; ++y) {
+    for (int x = 0; x < 768; ++x) {
+      if (near_a_mark(x, y)) continue;
+      const Rgb p = pixel(a, x, y), q = pixel(b, x, y);
+      if (p.r != q.r || p.g != q.g || p.b != q.b) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_P(SdlRendererTest, ShotIsWrittenAsPng) {
