@@ -2,7 +2,10 @@
 //
 // - StillWindow: the device's own loop in a window on a stage whose only frame never changes:
 //   the frames drawn in the 5 s after the window has settled (its first frame, and the one its
-//   first expose asks for, come before), and the share of one core the process used ("cpu").
+//   first expose asks for, come before), the share of one core the process used ("cpu") and how
+//   often the loop woke in those 5 s.
+// - StillTreeWindow: the same for the real book's tree scene left alone: its loop wakes only for
+//   the tree's timers, and none falls due in those 5 s.
 // - UntouchedTreeScene: the real book's tree scene for 5 s left alone, on the virtual clock:
 //   what it draws is what its art does by itself (the crown's sway and the like).
 
@@ -35,9 +38,11 @@ double cpu_seconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Of the times `ms` in a run of `run_ms`, those after the window settled, per second.
+// Of the times `ms` in a run of `run_ms`, those after the window settled and before the script's
+// end (where the loop wakes to close the window), per second.
 double settled_per_second(const std::vector<double>& ms, double run_ms) {
-  const auto settled = std::count_if(ms.begin(), ms.end(), [](double t) { return t > kSettledMs; });
+  const auto settled = std::count_if(ms.begin(), ms.end(),
+                                     [run_ms](double t) { return t > kSettledMs && t < run_ms; });
   return static_cast<double>(settled) / ((run_ms - kSettledMs) / 1000);
 }
 

@@ -94,6 +94,23 @@ int Clip::resolve(const std::string& scene, int frame) const {
   return s->first + frame - 1;
 }
 
+template <class T>
+void Clip::set(Owned bit, T& property, T v) {
+  if ((owned_ & bit) && property == v) return;
+  owned_ |= bit;
+  property = v;
+  stage_.hooks().changed();
+}
+
+template void Clip::set(Owned, double&, double);
+template void Clip::set(Owned, bool&, bool);
+
+void Clip::set_playing(bool playing) {
+  if (playing_ == playing) return;
+  playing_ = playing;
+  stage_.hooks().changed();
+}
+
 void Clip::go(int frame, bool play) {
   if (!alive_ || frame == 0) return;
   const Stage::GotoScope scope(stage_);
@@ -105,6 +122,7 @@ void Clip::go(int frame, bool play) {
 void Clip::enter(int frame) {
   auto hold = shared_from_this();
   frame_ = frame;
+  stage_.hooks().changed();
   reconcile();
   stage_.hooks().entered_frame(*this);
   auto it = scripts_.find(frame);
@@ -141,6 +159,7 @@ void Clip::advance(uint64_t tick) {
 void Clip::remove() {
   if (!alive_) return;
   alive_ = false;
+  stage_.hooks().changed();
   stage_.handlers().clip_removed(*this);
   for (auto& c : children_) c.clip->remove();
 }

@@ -50,8 +50,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int total_frames() const { return symbol_.frames; }
   bool playing() const { return playing_; }
 
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { set_playing(true); }
+  void stop() { set_playing(false); }
   /// Moves the play head at once: children are reconciled and the frame's script runs before
   /// the call returns. Frame numbers and labels are looked up in the current scene.
   void goto_and_play(int frame) { go(resolve(frame), true); }
@@ -79,13 +79,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double alpha() const { return t_.alpha; }
   bool visible() const { return t_.visible; }
   /// Setting a property from code takes it away from the timeline's keys.
-  void set_x(double v) { own(kX), t_.x = v; }
-  void set_y(double v) { own(kY), t_.y = v; }
-  void set_rotation(double v) { own(kRotation), t_.rotation = v; }
-  void set_scale_x(double v) { own(kScaleX), t_.scale_x = v; }
-  void set_scale_y(double v) { own(kScaleY), t_.scale_y = v; }
-  void set_alpha(double v) { own(kAlpha), t_.alpha = v; }
-  void set_visible(bool v) { own(kVisible), t_.visible = v; }
+  void set_x(double v) { set(kX, t_.x, v); }
+  void set_y(double v) { set(kY, t_.y, v); }
+  void set_rotation(double v) { set(kRotation, t_.rotation, v); }
+  void set_scale_x(double v) { set(kScaleX, t_.scale_x, v); }
+  void set_scale_y(double v) { set(kScaleY, t_.scale_y, v); }
+  void set_alpha(double v) { set(kAlpha, t_.alpha, v); }
+  void set_visible(bool v) { set(kVisible, t_.visible, v); }
 
   /// Attaches a touch handler (touch_begin, tap, click) or a per-frame check under `name`.
   /// Attaching a name already attached keeps one; the handler dies with the clip.
@@ -123,7 +123,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     kAlpha = 32,
     kVisible = 64
   };
-  void own(Owned bit) { owned_ |= bit; }
+  /// Takes the property from the keys and sets it; the stage hears of it when anything changed.
+  template <class T>
+  void set(Owned bit, T& property, T v);
+  void set_playing(bool playing);
   int resolve(int frame) const;
   int resolve(const std::string& label, const std::string& scene) const;
   int resolve(const std::string& scene, int frame) const;

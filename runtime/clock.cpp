@@ -12,12 +12,13 @@ Clock::Handle Clock::after(double delay_ms, const std::shared_ptr<Clip>& owner,
   call->fn = std::move(fn);
   call->owner = owner;
   call->has_owner = owner != nullptr;
+  ++revision_;
   due_.emplace(std::make_pair(now_ + (delay_ms > 0 ? delay_ms : 0), seq_++), call);
   return call;
 }
 
 double Clock::next_due() const {
-  return due_.empty() ? std::numeric_limits<double>::max() : due_.begin()->first.first;
+  return due_.empty() ? std::numeric_limits<double>::infinity() : due_.begin()->first.first;
 }
 
 bool Clock::run_next(double t) {
@@ -32,6 +33,7 @@ bool Clock::run_next(double t) {
     if (!owner || !owner->alive()) return true;
   }
   call->cancelled = true;  // a call runs once
+  ++revision_;
   if (call->fn) call->fn();
   return true;
 }
@@ -47,8 +49,10 @@ void Timer::start() {
 }
 
 void Timer::stop() {
-  if (pending_) pending_->cancelled = true;
+  if (!pending_) return;
+  pending_->cancelled = true;
   pending_.reset();
+  ++clock_.revision_;
 }
 
 }  // namespace selvora

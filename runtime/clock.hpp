@@ -24,7 +24,7 @@ class Clock {
   double now() const { return now_; }
   /// Schedules `fn` `delay_ms` from now; it is dropped if `owner` has gone by then.
   Handle after(double delay_ms, const std::shared_ptr<Clip>& owner, std::function<void()> fn);
-  /// Time of the next scheduled call, or a very large number when there is none.
+  /// Time of the next scheduled call, or infinity when there is none.
   double next_due() const;
   /// Runs the next call if it is due at or before `t`, moving the clock to its time.
   bool run_next(double t);
@@ -32,10 +32,14 @@ class Clock {
   void set_now(double t) {
     if (t > now_) now_ = t;
   }
+  /// Counts the calls scheduled, cancelled and run: what frames could see of the schedule.
+  uint64_t revision() const { return revision_; }
 
  private:
+  friend class Timer;
   double now_ = 0;
   uint64_t seq_ = 0;
+  uint64_t revision_ = 0;
   std::map<std::pair<double, uint64_t>, Handle> due_;
 };
 

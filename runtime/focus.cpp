@@ -20,12 +20,14 @@ void FocusPairs::add(const std::string& name, std::function<void()> lost,
   p->owner = owner;
   p->has_owner = owner != nullptr;
   pairs_.push_back(std::move(p));
+  ++revision_;
 }
 
 void FocusPairs::remove(const std::string& name) {
   for (auto& p : pairs_)
     if (p->name == name) p->removed = true;
   prune();
+  ++revision_;
 }
 
 bool FocusPairs::has(const std::string& name) const {
@@ -35,6 +37,7 @@ bool FocusPairs::has(const std::string& name) const {
 }
 
 void FocusPairs::deliver(bool lost) {
+  ++revision_;
   prune();
   const auto snapshot = pairs_;  // handlers may add or remove pairs
   for (const auto& p : snapshot) {

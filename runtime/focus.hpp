@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class FocusPairs {
   bool has(const std::string& name) const;
   void lost() { deliver(true); }
   void back() { deliver(false); }
+  /// Counts the pairs added and removed and the losses and returns delivered.
+  uint64_t revision() const { return revision_; }
 
  private:
   struct Pair {
@@ -34,6 +37,7 @@ class FocusPairs {
   void deliver(bool lost);
   void prune();
   std::vector<std::shared_ptr<Pair>> pairs_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace selvora

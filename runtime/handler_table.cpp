@@ -16,6 +16,7 @@ void HandlerTable::attach(Kind kind, const std::string& name, Clip* target, Hand
   auto r = std::make_shared<Registration>(
       Registration{kind, name, target, target->weak_from_this(), true, std::move(fn)});
   registrations_.push_back(std::move(r));
+  ++revision_;
 }
 
 void HandlerTable::on(Kind kind, const std::string& name, const std::shared_ptr<Clip>& owner,
@@ -24,11 +25,15 @@ void HandlerTable::on(Kind kind, const std::string& name, const std::shared_ptr<
   if (attached(kind, name, nullptr)) return;
   registrations_.push_back(std::make_shared<Registration>(
       Registration{kind, name, nullptr, owner, owner != nullptr, std::move(fn)}));
+  ++revision_;
 }
 
 void HandlerTable::detach(Kind kind, const std::string& name, const Clip* target) {
-  for (auto& r : registrations_)
-    if (r->kind == kind && r->name == name && r->target == target) r->removed = prune_due_ = true;
+  for (auto& r : registrations_) {
+    if (r->removed || r->kind != kind || r->name != name || r->target != target) continue;
+    r->removed = prune_due_ = true;
+    ++revision_;
+  }
 }
 
 bool HandlerTable::attached(Kind kind, const std::string& name, const Clip* target) const {
@@ -68,6 +73,7 @@ void HandlerTable::clip_removed(const Clip& clip) {
   for (auto& r : registrations_)
     if (r->target == &clip) r->removed = prune_due_ = true;
   prune_due_ = true;  // stage-wide handlers it owned go too
+  ++revision_;
 }
 
 }  // namespace selvora

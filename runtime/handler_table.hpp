@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class HandlerTable {
   /// Forgets the handlers that have gone; run between ticks.
   void prune();
   void clear() { registrations_.clear(); }
+  /// Counts the handlers and checks attached and removed.
+  uint64_t revision() const { return revision_; }
 
  private:
   struct Registration {
@@ -47,6 +50,7 @@ class HandlerTable {
 
   std::vector<std::shared_ptr<Registration>> registrations_;
   bool prune_due_ = false;  ///< a registration was removed or its clip went away
+  uint64_t revision_ = 0;
 };
 
 }  // namespace selvora

@@ -17,6 +17,7 @@ class Stage;
 /// Routes the backend's input to the stage's handlers: the first finger's press, move and
 /// release (with the name under the finger), touches and clicks bubbling from the clip under
 /// the finger to its parents, swipes and pans in gesture mode, the accelerometer and keys.
+/// Every input that reaches a handler counts as a change: the frame after it runs.
 class InputRouter {
  public:
   explicit InputRouter(Stage& stage) : stage_(stage) {}

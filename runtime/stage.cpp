@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/tween.hpp"
 
@@ -53,7 +54,12 @@ void Stage::advance_to(double t_ms) {
     if (next_frame_ms_ > t_ms + kSlack) break;
     const double frame = next_frame_ms_;
     clock_.set_now(frame);
-    tick();
+    // A still stage's frame would change nothing: it is passed over, counted as a tick on the
+    // same grid, so that what follows happens exactly as if it had run.
+    if (still())
+      pass_frame();
+    else
+      tick();
     next_frame_ms_ = frame + 1000 / fps_;
   }
   clock_.set_now(t_ms);
@@ -63,8 +69,19 @@ void Stage::run_frames(int n) {
   for (int i = 0; i < n && main_; ++i) advance_to(next_frame_ms_);
 }
 
+double Stage::next_wake_ms() const {
+  const double frame = still() ? std::numeric_limits<double>::infinity() : next_frame_ms_;
+  return std::min(frame, clock_.next_due());
+}
+
+void Stage::pass_frame() {
+  ++tick_;
+  last_frame_ms_ = clock_.now();
+}
+
 // The phases of a frame, in order; timers and delayed calls (phase 1) ran in advance_to.
 void Stage::tick() {
+  const uint64_t before = changes();
   ++tick_;
   last_frame_ms_ = clock_.now();
   // Phases 2 and 3, play heads and frame scripts, in one walk of the tree (Clip::advance): each
@@ -80,6 +97,9 @@ void Stage::tick() {
   handlers_.prune();
   // Phase 6, drawing: last, what all of the above left; nothing when nothing moved.
   draw(false);
+  // A frame that changed nothing, with nothing changed after it, would be run again the same:
+  // the stage is still from here until something changes.
+  quiet_at_ = changes() == before ? std::optional(before) : std::nullopt;
 }
 
 void Stage::run_checks() {
@@ -97,6 +117,7 @@ void Stage::step_tweens() {
 void Stage::set_frame_rate(double fps) {
   if (fps <= 0 || fps == fps_) return;
   fps_ = fps;
+  ++changes_;
   next_frame_ms_ = std::max(clock_.now(), last_frame_ms_ + 1000 / fps_);
   services_.events.fps(fps);
 }
@@ -191,6 +212,7 @@ void Stage::Hooks::entered_frame(const Clip& clip) {
 
 void Stage::Hooks::remove_tween(Tween* t) {
   std::replace(stage_.tweens_.begin(), stage_.tweens_.end(), t, (Tween*)nullptr);
+  changed();
 }
 
 Stage::GotoScope::GotoScope(Stage& stage)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,30 +66,51 @@ class Stage {
   Clip& main() const { return *main_; }
   const Library& library() const { return library_; }
   const Behaviours& behaviours() const { return behaviours_; }
-  Clock& clock() { return services_.clock; }
-  SoundPlayer& sound() { return services_.sound; }
-  WebView& web() { return services_.web; }
-  Outside& outside() { return services_.outside; }
-  Stores& stores() { return services_.stores; }
-  EventSink& events() { return services_.events; }
+  // The services. What frame code does with them the stage cannot see, so reaching one counts as
+  // a change (reading the clock, drawing a random number, starting a sound): a frame that does
+  // so is not still.
+  Clock& clock() { return used(services_.clock); }
+  SoundPlayer& sound() { return used(services_.sound); }
+  WebView& web() { return used(services_.web); }
+  Outside& outside() { return used(services_.outside); }
+  Stores& stores() { return used(services_.stores); }
+  EventSink& events() { return used(services_.events); }
   const DeviceInfo& device() const { return services_.device; }
-  Fields* fields() { return services_.fields; }
-  void set_fields(Fields* fields) { services_.fields = fields; }
-  Random& random() { return random_; }
+  Fields* fields() { return used(services_.fields); }
+  void set_fields(Fields* fields) {
+    services_.fields = fields;
+    ++changes_;
+  }
+  Random& random() { return used(random_); }
   /// Writes a line to the debug log.
-  void log(const std::string& text) { services_.events.log(text); }
+  void log(const std::string& text) { events().log(text); }
   /// Schedules `fn` after `ms`; dropped when `owner` has gone by then.
   Clock::Handle after(double ms, const std::shared_ptr<Clip>& owner, std::function<void()> fn) {
     return clock_.after(ms, owner, std::move(fn));
   }
 
   double frame_rate() const { return fps_; }
-  /// When the next display frame is due, in ms of the clock: a backend may sleep until then.
+  /// When the next display frame is due, in ms of the clock, whether or not it can change anything.
   double next_frame_ms() const { return next_frame_ms_; }
+  /// When anything can next happen, in ms of the clock: the next frame, unless the stage is
+  /// still, or the next timer or delayed call; infinity when neither. A backend may sleep until
+  /// then, or until an input comes.
+  double next_wake_ms() const;
+  /// True when the last frame changed nothing and nothing has changed since: every frame up to
+  /// the next timer, delayed call or input would change nothing either, so `advance_to` passes
+  /// them over on the frame grid without running them.
+  bool still() const { return quiet_at_ && *quiet_at_ == changes(); }
+  /// Frame code whose own state moves on in a frame that changes nothing the stage sees (a
+  /// per-frame check keeping a history of the finger's moves) says so: the next frame then runs.
+  void note_change() { ++changes_; }
   /// Changes the display frame rate at once; the next frame follows at the new rate.
   void set_frame_rate(double fps);
   Align align() const { return align_; }
-  void set_align(Align align) { align_ = align; }
+  void set_align(Align align) {
+    if (align == align_) return;
+    align_ = align;
+    ++changes_;
+  }
 
   // The stage's parts.
   HandlerTable& handlers() { return handlers_; }
@@ -136,8 +158,14 @@ class Stage {
     /// A clip's play head entered a frame (the main timeline's may enter a new scene).
     void entered_frame(const Clip& clip);
     /// A tween that steps in every tick from now on, until removed.
-    void add_tween(Tween* t) { stage_.tweens_.push_back(t); }
+    void add_tween(Tween* t) {
+      stage_.tweens_.push_back(t);
+      changed();
+    }
     void remove_tween(Tween* t);
+    /// Something a frame can see or do has changed (a play head, a property, the children, a
+    /// tween's step): the next frame must run.
+    void changed() { ++stage_.changes_; }
 
    private:
     Stage& stage_;
@@ -162,6 +190,17 @@ class Stage {
  private:
   void run_checks();
   void step_tweens();
+  /// Moves over a frame of a still stage without running it.
+  void pass_frame();
+  /// Counts everything a frame can change or see change, in the stage and in its parts.
+  uint64_t changes() const {
+    return changes_ + handlers_.revision() + clock_.revision() + focus_.revision();
+  }
+  template <class T>
+  T& used(T& service) {
+    ++changes_;
+    return service;
+  }
   Clip* hit_in(const Clip& clip, const Affine& parent, Point p) const;
 
   const Library& library_;
@@ -183,6 +222,9 @@ class Stage {
   std::vector<Tween*> tweens_;
   std::string last_scene_;
   int goto_depth_ = 0;
+  uint64_t changes_ = 0;
+  // changes() as the last frame left it, when that frame changed nothing.
+  std::optional<uint64_t> quiet_at_;
 };
 
 }  // namespace selvora

@@ -31,22 +31,31 @@ Tween::~Tween() {
   stage_.hooks().remove_tween(this);
 }
 
+void Tween::stop() {
+  if (!running_) return;
+  running_ = false;
+  stage_.hooks().changed();
+}
+
 void Tween::continue_to(double to, double seconds) {
   begin_ = read();
   end_ = to;
   duration_ms_ = seconds * 1000;
   start_ms_ = stage_.clock().now();
   running_ = true;
+  stage_.hooks().changed();
 }
 
 void Tween::restart() {
   start_ms_ = stage_.clock().now();
   running_ = true;
+  stage_.hooks().changed();
   set(begin_);
 }
 
 void Tween::step(double now_ms) {
   if (!running_) return;
+  stage_.hooks().changed();  // a running tween moves on with the clock
   if (target_.expired()) {
     running_ = false;
     return;

@@ -21,7 +21,7 @@ class Tween {
   Tween& operator=(const Tween&) = delete;
 
   /// Stops where it is.
-  void stop() { running_ = false; }
+  void stop();
   /// Goes on from the present value to `to` over `seconds`.
   void continue_to(double to, double seconds);
   /// Plays again from its start value.

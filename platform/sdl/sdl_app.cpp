@@ -11,6 +11,7 @@
 #include <ctime>
 #include <future>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include "platform/sdl/arriving_mixer.hpp"
@@ -42,13 +43,13 @@ namespace selvora::sdl {
 namespace {
 
 constexpr int kCannotRun = 2;
-// The loop wakes at least this often, whatever the book waits for.
-constexpr int kLongestSleepMs = 1000;
 // While a page is open, GTK draws it and hears its clicks in this loop's turns.
 constexpr int kLongestSleepWithPageMs = 10;
-// A gap this long in which the loop did not run at all is the process being stopped (an app in
-// the background, a debugger): the book's clock stands still through it instead of racing
-// through every frame it missed.
+// A sleep asked of SDL: until an event comes.
+constexpr int kUntilAnEvent = -1;
+// A gap this long beyond the moment the loop meant to wake is the process being stopped (an
+// app in the background, a debugger): the book's clock stands still through it instead of
+// racing through every frame it missed.
 constexpr Uint64 kStallMs = 2000;
 constexpr double kWindowShareOfDesktop = 0.9;
 #ifdef __GLIBC__
@@ -233,6 +234,7 @@ class DeviceApp {
   double ahead_scale_ = 0;
 
   Uint64 start_ticks_ = 0, last_ticks_ = 0, stalled_ms_ = 0;
+  Uint64 wake_ticks_ = 0;  // when the loop's last sleep was to end at the latest
   bool quit_ = false;
   bool redraw_ = false;
   Align shown_align_ = Align::bottom;
@@ -244,7 +246,8 @@ class DeviceApp {
 
 double DeviceApp::book_now() {
   const Uint64 ticks = SDL_GetTicks64();
-  if (ticks - last_ticks_ > kStallMs) stalled_ms_ += ticks - last_ticks_;
+  const Uint64 expected = std::max(last_ticks_, wake_ticks_);
+  if (ticks > expected && ticks - expected > kStallMs) stalled_ms_ += ticks - expected;
   last_ticks_ = ticks;
   return static_cast<double>(ticks - start_ticks_ - stalled_ms_);
 }
@@ -354,13 +357,22 @@ void DeviceApp::show() {
   shown_frames_ = stage_.frames_drawn();
 }
 
+// Until the stage's next frame that can change something or its next timer, the script's next
+// step or a held move's frame; while a still stage waits for nothing, until an event.
 int DeviceApp::sleep_ms() {
-  double next = std::min(stage_.next_frame_ms(), clock_.next_due());
-  next = std::min(next, script_.next_due_ms(stage_));
-  const double now = static_cast<double>(SDL_GetTicks64() - start_ticks_ - stalled_ms_);
+  double next = std::min(stage_.next_wake_ms(), script_.next_due_ms(stage_));
+  if (recorder_ && recorder_->holds_move()) next = std::min(next, stage_.next_frame_ms());
+  const Uint64 ticks = SDL_GetTicks64();
+  const double now = static_cast<double>(ticks - start_ticks_ - stalled_ms_);
   const bool page_open = desktop_web_ && desktop_web_->is_open();
-  const int longest = page_open ? kLongestSleepWithPageMs : kLongestSleepMs;
-  return static_cast<int>(std::clamp(std::ceil(next - now), 0.0, double(longest)));
+  if (!page_open && std::isinf(next)) {
+    wake_ticks_ = std::numeric_limits<Uint64>::max();
+    return kUntilAnEvent;
+  }
+  const double longest = page_open ? kLongestSleepWithPageMs : std::numeric_limits<int>::max();
+  const int ms = static_cast<int>(std::clamp(std::ceil(next - now), 0.0, longest));
+  wake_ticks_ = ticks + static_cast<Uint64>(ms);
+  return ms;
 }
 
 int DeviceApp::run(DeviceReport* report) {

@@ -35,6 +35,8 @@ class SessionRecorder final : public InputTarget {
   /// To be called before the book is played on to `now_ms`: hands over the held move if a frame or
   /// a timer falls due by then.
   void before_advance(double now_ms);
+  /// True while a move waits for the next frame or timer.
+  bool holds_move() const { return held_move_.has_value(); }
   /// A last wait up to the book's present time, so that the playback runs as long as the session.
   void end();
 

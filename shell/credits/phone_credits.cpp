@@ -27,6 +27,18 @@ constexpr const char* kInertia = "inerzia_credits_iphone";
 constexpr const char* kCloseClick = "chiudi_credits_iphone";
 constexpr const char* kLinkClick = "link_credits_iphone";
 
+// One frame of the text's scroll. The scroll's own state (its history of moves, its speed) may
+// move on while the text stands still: the stage hears of that too, so that it does not pass
+// over the frames that follow as frames that change nothing.
+template <class Step>
+void scroll_frame(Stage& stage, PhoneScroll& scroll, Clip& text, Step step) {
+  double y = text.y();
+  const PhoneScroll before = scroll;
+  step(y);
+  text.set_y(y);
+  if (scroll != before) stage.note_change();
+}
+
 }  // namespace
 
 PhoneCredits::PhoneCredits(MainTimeline& m) : m_(m) {
@@ -76,9 +88,9 @@ void PhoneCredits::page() {
     close->on(Kind::click, kCloseClick, [this](const Event&) { this->close(); });
   }
   credits->on(Kind::check, kAutoScroll, [this, credits](const Event&) {
-    double y = credits->y();
-    if (!scroll_.autoScroll(y)) credits->off(Kind::check, kAutoScroll);
-    credits->set_y(y);
+    scroll_frame(m_.stage(), scroll_, *credits, [this, credits](double& y) {
+      if (!scroll_.autoScroll(y)) credits->off(Kind::check, kAutoScroll);
+    });
   });
   credits->on(Kind::touch_begin, kPress, [this](const Event& e) { press(e); });
 }
@@ -98,9 +110,7 @@ void PhoneCredits::press(const Event& e) {
   m_.stage().on(Kind::move, kPointer, owner, [this](const Event& m) { pointerY_ = m.pos.y; });
   m_.stage().on(Kind::release, kRelease, owner, [this](const Event&) { release(); });
   credits->on(Kind::check, kDrag, [this, credits](const Event&) {
-    double y = credits->y();
-    scroll_.drag(y, pointerY_);
-    credits->set_y(y);
+    scroll_frame(m_.stage(), scroll_, *credits, [this](double& y) { scroll_.drag(y, pointerY_); });
   });
 }
 
@@ -111,9 +121,7 @@ void PhoneCredits::release() {
   m_.stage().off(Kind::release, kRelease);
   scroll_.release();
   credits->on(Kind::check, kInertia, [this, credits](const Event&) {
-    double y = credits->y();
-    scroll_.inertia(y);
-    credits->set_y(y);
+    scroll_frame(m_.stage(), scroll_, *credits, [this](double& y) { scroll_.inertia(y); });
   });
 }
 

@@ -16,6 +16,8 @@ struct PhoneScroll {
   double prevY = 0;                     ///< the pointer's y at the previous frame
   double DRAG = 60;                     ///< inertia divisor
 
+  bool operator==(const PhoneScroll&) const = default;
+
   /// One frame of the automatic scroll: up by one unit while above the end. Returns false
   /// when it has reached the end, leaving the text exactly there.
   bool autoScroll(double& y);
