@@ -21,6 +21,18 @@ double Clock::next_due() const {
   return due_.empty() ? std::numeric_limits<double>::infinity() : due_.begin()->first.first;
 }
 
+double Clock::next_live_due() const {
+  for (const auto& [at, call] : due_) {
+    if (call->cancelled) continue;
+    if (call->has_owner) {
+      auto owner = call->owner.lock();
+      if (!owner || !owner->alive()) continue;
+    }
+    return at.first;
+  }
+  return std::numeric_limits<double>::infinity();
+}
+
 bool Clock::run_next(double t) {
   if (due_.empty() || due_.begin()->first.first > t) return false;
   auto it = due_.begin();

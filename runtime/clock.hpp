@@ -26,6 +26,8 @@ class Clock {
   Handle after(double delay_ms, const std::shared_ptr<Clip>& owner, std::function<void()> fn);
   /// Time of the next scheduled call, or infinity when there is none.
   double next_due() const;
+  /// Time of the next call that will run (neither cancelled nor its owner gone), or infinity.
+  double next_live_due() const;
   /// Runs the next call if it is due at or before `t`, moving the clock to its time.
   bool run_next(double t);
   /// Moves the clock to `t` (never backwards).

@@ -71,7 +71,7 @@ void Stage::run_frames(int n) {
 
 double Stage::next_wake_ms() const {
   const double frame = still() ? std::numeric_limits<double>::infinity() : next_frame_ms_;
-  return std::min(frame, clock_.next_due());
+  return std::min(frame, clock_.next_live_due());
 }
 
 void Stage::pass_frame() {

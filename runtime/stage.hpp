@@ -93,8 +93,8 @@ class Stage {
   /// When the next display frame is due, in ms of the clock, whether or not it can change anything.
   double next_frame_ms() const { return next_frame_ms_; }
   /// When anything can next happen, in ms of the clock: the next frame, unless the stage is
-  /// still, or the next timer or delayed call; infinity when neither. A backend may sleep until
-  /// then, or until an input comes.
+  /// still, or the next timer or delayed call that will run; infinity when neither. A backend
+  /// may sleep until then, or until an input comes.
   double next_wake_ms() const;
   /// True when the last frame changed nothing and nothing has changed since: every frame up to
   /// the next timer, delayed call or input would change nothing either, so `advance_to` passes

@@ -214,6 +214,23 @@ TEST(StillStage, ATimerWakesTheStageAtItsTimeAndTheFrameAfterItRuns) {
   EXPECT_TRUE(s.stage().still());
 }
 
+TEST(StillStage, AStoppedTimerOrACallWhoseOwnerHasGoneWakesNothing) {
+  StillStage s;
+  Timer timer(s.fx.clock, nullptr, 3000, [] {});
+  timer.start();
+  s.stage().after(2000, s.loop().shared_from_this(), [] {});
+  s.wait(80);
+  EXPECT_EQ(s.stage().next_wake_ms(), 2000);
+  s.loop().remove();  // as when the main timeline leaves the scene
+  timer.stop();
+  s.wait(80);
+  ASSERT_TRUE(s.stage().still());
+  EXPECT_TRUE(std::isinf(s.stage().next_wake_ms()));
+  const int run = s.frames_run;
+  s.wait(5000);
+  EXPECT_EQ(s.frames_run, run);
+}
+
 TEST(StillStage, AnInputWakesTheStageAndItsHandlerRunsInTheNextFrame) {
   StillStage s;
   std::vector<std::string> got;
