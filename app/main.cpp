@@ -11,6 +11,7 @@
 
 #include "app/options.hpp"
 #include "book/book.hpp"
+#include "book/places_ahead.hpp"
 #include "platform/sdl/device_log.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
@@ -140,6 +141,7 @@ int run_window(const Options& o, const std::string& content, const Library& libr
       library, behaviours, fresh_root_state, content, scripted ? data.path() : o.data_dir,
       script,  scripted,   trace.stream(),   launched};
   run.book_loaded = std::move(book_loaded);
+  run.places_ahead = places_ahead;
   std::ofstream record;
   if (!o.record.empty()) {
     record.open(o.record);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "book/book.hpp"
+#include "book/places_ahead.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/needs.hpp"
 
@@ -41,10 +42,10 @@ BookOnWindow::BookOnWindow() {
   world_ = std::make_unique<HeadlessWorld>(library_, nullptr, data_dir_);
   stage_ = &world_->make_stage(behaviours_, {.renderer = renderer_.get(), .fields = &fields_});
   stage_->random().seed(1);
+  ahead_ = std::make_unique<sdl::ArtAhead>(*renderer_,
+                                           std::filesystem::path(SELVORA_CONTENT_DIR) / "art");
+  renderer_->set_under_way(ahead_.get());
   stage_->start();
-  // As the device's loop does: the backdrops many scenes share rasterized while the first play.
-  ahead_ = sdl::rasterize_shared(library_, std::filesystem::path(SELVORA_CONTENT_DIR) / "art",
-                                 renderer_->scale());
 }
 
 BookOnWindow::~BookOnWindow() {
@@ -59,12 +60,6 @@ bool BookOnWindow::go_to(const std::string& scene, int frame) {
 }
 
 void BookOnWindow::frame() {
-  std::erase_if(ahead_, [this](sdl::OpeningPiece& piece) {
-    if (piece.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    sdl::PreparedArt prepared = piece.raster.get();
-    renderer_->adopt(piece.path, piece.box, renderer_->scale(), prepared, true);
-    return true;
-  });
   const uint64_t drawn = stage_->frames_drawn();
   stage_->run_frames(1);
   if (stage_->frames_drawn() == drawn) stage_->draw(true);
@@ -72,6 +67,8 @@ void BookOnWindow::frame() {
   Uint32 pixel = 0;
   const SDL_Rect one{0, 0, 1, 1};
   SDL_RenderReadPixels(video_->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  // As the device's loop does after a frame is shown: the art of what may come next.
+  ahead_->turn(stage_->main(), places_ahead(*stage_));
 }
 
 int BookOnWindow::pieces() const {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/root_state.hpp"
-#include "platform/sdl/opening_art.hpp"
+#include "platform/sdl/art_ahead.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/behaviour.hpp"
@@ -41,6 +41,8 @@ class BookOnWindow {
   void frame();
   /// The pieces of art the present frame draws.
   int pieces() const;
+  /// What rasterizes art ahead, as on the device.
+  const sdl::ArtAhead& ahead() const { return *ahead_; }
 
  private:
   std::string error_;
@@ -49,7 +51,7 @@ class BookOnWindow {
   std::string data_dir_;
   std::unique_ptr<sdl::SdlVideo> video_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
-  std::vector<sdl::OpeningPiece> ahead_;
+  std::unique_ptr<sdl::ArtAhead> ahead_;
   RootState fields_;
   std::unique_ptr<HeadlessWorld> world_;
   Stage* stage_ = nullptr;

@@ -226,6 +226,18 @@ std::size_t ArtCache::held_bytes() const {
   return bytes;
 }
 
+const ArtCache::Art* ArtCache::find(std::string_view path, double scale) const {
+  const auto it = entries_.find(KeyView{path, scale_key(scale)});
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+void ArtCache::release_ahead(std::string_view path, double scale) {
+  const auto it = entries_.find(KeyView{path, scale_key(scale)});
+  if (it == entries_.end() || !it->second.ahead) return;
+  it->second.ahead = false;
+  it->second.drawn_in = frame_;
+}
+
 void ArtCache::keep_to_budget(std::size_t incoming) {
   if (budget_ == 0) return;
   std::size_t held = held_bytes() + incoming;

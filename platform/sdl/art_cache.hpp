@@ -80,8 +80,16 @@ class ArtCache {
   /// ago is forgotten first, as long as it was not drawn in the last `recent` frames (the art of
   /// the scene on show is kept whatever it takes). 0: no budget.
   void set_budget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t budget() const { return budget_; }
   /// The texture memory held, in bytes.
   std::size_t held_bytes() const;
+  /// The art `path` held at `scale`, or nullptr; nothing is drawn or aged by looking.
+  const Art* find(std::string_view path, double scale) const;
+  /// Whether the art `path` could not be made: it is drawn as nothing.
+  bool failed(std::string_view path) const { return failed_.contains(path); }
+  /// Art `path` at `scale` taken ahead and not drawn since is no longer kept whatever the
+  /// budget: from now on it ages as art drawn now.
+  void release_ahead(std::string_view path, double scale);
   /// Forgets the art of every scale but `scale`.
   void keep_only(double scale);
   /// Forgets all art but what the last frame drew (the system is short of memory).

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/sdl/arriving_mixer.hpp"
+#include "platform/sdl/art_ahead.hpp"
 #include "platform/sdl/clocked_sound.hpp"
 #include "platform/sdl/desktop_lifecycle.hpp"
 #include "platform/sdl/device_events.hpp"
@@ -170,6 +171,7 @@ class DeviceApp {
     if (run.make_fields) fields_ = run.make_fields(stage_);
     stage_.set_fields(fields_.get());
     if (accelerometer) input_.use_accelerometer(*accelerometer);
+    renderer_.set_under_way(&ahead_);
   }
 
   /// Plays until the window closes; `report`, if any, hears what was drawn when.
@@ -230,8 +232,7 @@ class DeviceApp {
   WindowScript script_;
   FullScreen full_screen_{video_.window()};
   DesktopLifecycle lifecycle_;
-  std::vector<OpeningPiece> ahead_;  // the backdrops, rasterized while the first scenes play
-  double ahead_scale_ = 0;
+  ArtAhead ahead_{renderer_, run_.content / "art"};
 
   Uint64 start_ticks_ = 0, last_ticks_ = 0, stalled_ms_ = 0;
   Uint64 wake_ticks_ = 0;  // when the loop's last sleep was to end at the latest
@@ -308,16 +309,11 @@ void DeviceApp::handle(const SDL_Event& e) {
   if (report_) watch_touch_to_sound(e, before);
 }
 
-// Hands the cache the backdrops rasterized so far; none at all when the window's scale has changed
-// since they were begun.
+// The art of what may come next, rasterized while the present scene plays; what is ready is
+// handed over after the frame is shown, in the time the loop would sleep.
 void DeviceApp::adopt_ahead() {
-  std::erase_if(ahead_, [this](OpeningPiece& piece) {
-    if (piece.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    PreparedArt prepared = piece.raster.get();
-    if (renderer_.scale() == ahead_scale_)
-      renderer_.adopt(piece.path, piece.box, ahead_scale_, prepared, true);
-    return true;
-  });
+  ahead_.turn(stage_.main(),
+              run_.places_ahead ? run_.places_ahead(stage_) : std::vector<std::string>{});
 }
 
 // From a touch's timestamp to the first sample of the sound it started leaving the mixer, plus
@@ -381,8 +377,6 @@ int DeviceApp::run(DeviceReport* report) {
   stage_.start();
   show();
   mixer_.begin();
-  ahead_scale_ = renderer_.scale();
-  if (ahead_scale_ > 0) ahead_ = rasterize_shared(run_.library, run_.content / "art", ahead_scale_);
   while (!quit_ && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
@@ -391,9 +385,9 @@ int DeviceApp::run(DeviceReport* report) {
     }
     if (report_) report_->wakeups_ms.push_back(book_now());
     if (desktop_web_) desktop_web_->pump();
-    adopt_ahead();
     catch_up();
     show();
+    adopt_ahead();
   }
   if (recorder_) recorder_->end();
   stores_.flush();

@@ -43,6 +43,9 @@ struct DeviceRun {
   /// Where the book still loads while the window opens: whether `library` and `behaviours`
   /// loaded (false: the run ends with status 2). Not valid: they are loaded already.
   std::shared_future<bool> book_loaded = {};
+  /// Where play may move next from where it stands (scenes or labels of the main timeline), as
+  /// the book knows it: their art is rasterized ahead. Empty: only the main timeline's order.
+  std::function<std::vector<std::string>(Stage&)> places_ahead = {};
 };
 
 /// What a run did, for benchmarks.

@@ -141,6 +141,7 @@ void SdlRenderer::end_frame() {
   // The art the frame lacks is made all together before any of it is drawn.
   wanted_.clear();
   for (const Queued& piece : queued_) wanted_.push_back({piece.art, piece.box});
+  if (under_way_) under_way_->finish(wanted_);
   cache_.prepare(wanted_, scale_);
   for (const Queued& piece : queued_) draw_queued(piece);
   queued_.clear();

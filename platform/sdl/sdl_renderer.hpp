@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "runtime/renderer.hpp"
 
 namespace selvora::sdl {
+
+/// Art being rasterized off the frame's path (see art_ahead.hpp): a frame about to draw some of
+/// it waits for it rather than rasterizing it again.
+class ArtUnderWay {
+ public:
+  virtual ~ArtUnderWay() = default;
+  /// Waits for those of `wanted` under way and hands them to the cache.
+  virtual void finish(std::span<const ArtCache::Wanted> wanted) = 0;
+};
 
 /// Draws the display tree with an SDL renderer: every piece of art is a textured quad through its
 /// full affine transform, composited with premultiplied alpha. A frame's pieces are drawn at its
@@ -37,6 +47,9 @@ class SdlRenderer final : public Renderer {
              bool ahead = false) {
     cache_.adopt(art, box, scale, prepared, ahead);
   }
+  /// Art a frame waits for rather than rasterizing it again; may be null.
+  void set_under_way(ArtUnderWay* under_way) { under_way_ = under_way; }
+  ArtCache& cache() { return cache_; }
   /// Forgets the art the last frame did not draw (a low-memory notice).
   void forget_art_not_on_show() { cache_.keep_only_on_show(); }
   /// Forgets every texture, after the renderer has lost them (SDL_RENDER_DEVICE_RESET).
@@ -64,6 +77,7 @@ class SdlRenderer final : public Renderer {
 
   SDL_Renderer* sdl_;
   ArtCache cache_;
+  ArtUnderWay* under_way_ = nullptr;
   Affine design_to_pixels_;
   SDL_Rect design_area_{};      // the columns of the target the design area spans
   double scale_ = 0;            // pixels per design unit, the scale art is rasterized at

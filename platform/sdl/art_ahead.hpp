@@ -1,0 +1,99 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/art_cache.hpp"
+#include "platform/sdl/art_to_come.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "runtime/clip.hpp"
+
+namespace selvora::sdl {
+
+/// Art rasterized ahead, off the frame's path, on threads of its own, and handed to the
+/// renderer's cache a little at a time, held there until first drawn: the art of the scene on
+/// show over its next frames and of the places play may move to next (see art_wanted_ahead).
+/// What is no longer wanted is forgotten, drawn or not, so that only the next scenes' art is
+/// held ahead, and never more of it than the cache's budget.
+class ArtAhead final : public ArtUnderWay {
+ public:
+  /// The frames ahead whose art is wanted: a second at the book's usual rate.
+  static constexpr int kFramesAhead = 25;
+  /// The raster bytes handed to the cache in one turn of the loop (one piece at least): each
+  /// becomes a texture on the renderer's thread, which takes a while for a large one.
+  static constexpr std::size_t kUploadBytesPerTurn = 4u << 20;
+  /// What is held ahead and not drawn yet stays within this many of the cache's budgets.
+  static constexpr std::size_t kBudgetsAhead = 3;
+  /// The threads that rasterize, in the order asked: few, so that the renderer's thread keeps
+  /// its share of the machine, and lasting, so that each keeps its fonts loaded.
+  static constexpr int kWorkers = 3;
+
+  /// Art paths are relative to `art_root` (content/art); `renderer` must outlive this.
+  ArtAhead(SdlRenderer& renderer, std::filesystem::path art_root);
+  ~ArtAhead();
+  ArtAhead(const ArtAhead&) = delete;
+  ArtAhead& operator=(const ArtAhead&) = delete;
+
+  /// One turn of the loop: when play has moved on (a new scene, other places that may follow,
+  /// or half the frames ahead played), asks again for the art wanted ahead of `main` and
+  /// `places`; then hands the cache what is ready.
+  void turn(const Clip& main, const std::vector<std::string>& places);
+  /// Wants `pieces`, in order, held ahead at the renderer's scale, as far as the cache's budget
+  /// goes: begins rasterizing those neither held nor under way, and forgets what was held ahead
+  /// for an earlier wish and is wanted no more (a raster still under way is dropped when done).
+  void want(const ArtPieces& pieces);
+  /// Hands the cache the rasters done so far, kUploadBytesPerTurn of them at most.
+  void adopt_done();
+  /// Waits for those of `wanted` still under way and hands them to the cache: a frame about to
+  /// draw them waits for them rather than rasterizing them again.
+  void finish(std::span<const ArtCache::Wanted> wanted) override;
+
+  /// The pieces rasterized ahead so far.
+  std::uint64_t rasters_begun() const { return begun_; }
+  /// The rasters under way, wanted or not.
+  std::size_t under_way() const { return making_.size(); }
+
+ private:
+  struct Making {
+    ArtPiece piece;
+    double scale;
+    std::future<PreparedArt> raster;
+    bool wanted;
+  };
+  std::future<PreparedArt> rasterize(const ArtPiece& piece, double scale);
+  void work();
+  // Takes the raster of `making` and, if still wanted, gives it to the cache: its bytes, or 0.
+  std::size_t hand_over(Making& making);
+
+  SdlRenderer& renderer_;
+  std::filesystem::path art_root_;
+  std::vector<Making> making_;
+  ArtPieces wanted_;  // the last wish, as far as the budget went
+  double scale_of_wish_ = 0;
+  std::uint64_t begun_ = 0;
+  // Where the last wish was made.
+  std::string scene_;
+  std::vector<std::string> places_;
+  std::uint64_t tick_ = 0;
+  // The workers and what they are asked, in order.
+  std::mutex mutex_;
+  std::condition_variable asked_;
+  struct Asked {
+    std::string path;
+    std::packaged_task<PreparedArt()> task;
+  };
+  std::deque<Asked> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace selvora::sdl
