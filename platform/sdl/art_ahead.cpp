@@ -61,16 +61,36 @@ void ArtAhead::work() {
   }
 }
 
-std::future<PreparedArt> ArtAhead::rasterize(const ArtPiece& piece, double scale) {
+void ArtAhead::rasterize(const ArtPiece& piece, double scale) {
   std::packaged_task<PreparedArt()> task(
       [root = art_root_, piece, scale] { return prepare_art(root, piece.path, piece.box, scale); });
-  std::future<PreparedArt> raster = task.get_future();
+  const std::uint64_t id = ++asked_count_;
+  making_.push_back({id, piece, scale, task.get_future(), true});
   {
     const std::lock_guard lock(mutex_);
-    queue_.push_back({piece.path, std::move(task)});
+    queue_.push_back({id, piece.path, std::move(task)});
   }
   asked_.notify_one();
-  return raster;
+}
+
+void ArtAhead::reorder_asked() {
+  const auto rank = [this](const std::string& path) {
+    const auto same = [&path](const ArtPiece& p) { return p.path == path; };
+    return std::find_if(wanted_.begin(), wanted_.end(), same) - wanted_.begin();
+  };
+  std::vector<std::uint64_t> dropped;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto unwanted = [&](const Asked& a) { return rank(a.path) == std::ssize(wanted_); };
+    for (const Asked& a : queue_)
+      if (unwanted(a)) dropped.push_back(a.id);
+    std::erase_if(queue_, unwanted);
+    std::stable_sort(queue_.begin(), queue_.end(),
+                     [&](const Asked& a, const Asked& b) { return rank(a.path) < rank(b.path); });
+  }
+  std::erase_if(making_, [&dropped](const Making& m) {
+    return std::find(dropped.begin(), dropped.end(), m.id) != dropped.end();
+  });
 }
 
 void ArtAhead::turn(const Clip& main, const std::vector<std::string>& places) {
@@ -111,9 +131,9 @@ void ArtAhead::want(const ArtPieces& pieces) {
     if (cache.find(piece.path, scale)) continue;
     const auto same = [&piece](const Making& m) { return m.wanted && m.piece.path == piece.path; };
     if (std::any_of(making_.begin(), making_.end(), same)) continue;
-    making_.push_back({piece, scale, rasterize(piece, scale), true});
-    ++begun_;
+    rasterize(piece, scale);
   }
+  reorder_asked();
 }
 
 std::size_t ArtAhead::hand_over(Making& making) {

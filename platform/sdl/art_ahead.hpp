@@ -32,10 +32,10 @@ class ArtAhead final : public ArtUnderWay {
   /// becomes a texture on the renderer's thread, which takes a while for a large one.
   static constexpr std::size_t kUploadBytesPerTurn = 4u << 20;
   /// What is held ahead and not drawn yet stays within this many of the cache's budgets.
-  static constexpr std::size_t kBudgetsAhead = 3;
+  static constexpr std::size_t kBudgetsAhead = 2;
   /// The threads that rasterize, in the order asked: few, so that the renderer's thread keeps
   /// its share of the machine, and lasting, so that each keeps its fonts loaded.
-  static constexpr int kWorkers = 3;
+  static constexpr int kWorkers = 2;
 
   /// Art paths are relative to `art_root` (content/art); `renderer` must outlive this.
   ArtAhead(SdlRenderer& renderer, std::filesystem::path art_root);
@@ -57,19 +57,24 @@ class ArtAhead final : public ArtUnderWay {
   /// draw them waits for them rather than rasterizing them again.
   void finish(std::span<const ArtCache::Wanted> wanted) override;
 
-  /// The pieces rasterized ahead so far.
-  std::uint64_t rasters_begun() const { return begun_; }
+  /// The pieces asked of the rasterizing threads so far.
+  std::uint64_t rasters_asked() const { return asked_count_; }
   /// The rasters under way, wanted or not.
   std::size_t under_way() const { return making_.size(); }
 
  private:
   struct Making {
+    std::uint64_t id;
     ArtPiece piece;
     double scale;
     std::future<PreparedArt> raster;
     bool wanted;
   };
-  std::future<PreparedArt> rasterize(const ArtPiece& piece, double scale);
+  // Asks the workers for `piece` at `scale`, after what they were asked before.
+  void rasterize(const ArtPiece& piece, double scale);
+  // Puts what the workers have not begun in the order of the wish, and drops what it no longer
+  // holds, unmade.
+  void reorder_asked();
   void work();
   // Takes the raster of `making` and, if still wanted, gives it to the cache: its bytes, or 0.
   std::size_t hand_over(Making& making);
@@ -79,7 +84,7 @@ class ArtAhead final : public ArtUnderWay {
   std::vector<Making> making_;
   ArtPieces wanted_;  // the last wish, as far as the budget went
   double scale_of_wish_ = 0;
-  std::uint64_t begun_ = 0;
+  std::uint64_t asked_count_ = 0;
   // Where the last wish was made.
   std::string scene_;
   std::vector<std::string> places_;
@@ -88,6 +93,7 @@ class ArtAhead final : public ArtUnderWay {
   std::mutex mutex_;
   std::condition_variable asked_;
   struct Asked {
+    std::uint64_t id;  // its Making's
     std::string path;
     std::packaged_task<PreparedArt()> task;
   };

@@ -65,13 +65,13 @@ TEST_F(ArtAheadTest, RasterizesWhatIsWantedOnceAndKeepsItUntilDrawn) {
   EXPECT_TRUE(held("a.svg")->ahead);
   ahead->want({dot("b.svg"), dot("a.svg")});
   settle();
-  EXPECT_EQ(ahead->rasters_begun(), 2u) << "held already: not made again";
+  EXPECT_EQ(ahead->rasters_asked(), 2u) << "held already: not made again";
   SDL_Texture* made = held("a.svg")->texture.get();
   draw({"a.svg"});
   EXPECT_EQ(held("a.svg")->texture.get(), made) << "drawn from the raster made ahead";
   EXPECT_FALSE(held("a.svg")->ahead);
   ahead->want({dot("a.svg"), dot("b.svg")});
-  EXPECT_EQ(ahead->rasters_begun(), 2u) << "drawn already: nothing to hold ahead";
+  EXPECT_EQ(ahead->rasters_asked(), 2u) << "drawn already: nothing to hold ahead";
 }
 
 TEST_F(ArtAheadTest, ArtNoLongerWantedIsNoLongerHeldAhead) {
@@ -86,7 +86,7 @@ TEST_F(ArtAheadTest, ArtNoLongerWantedIsNoLongerHeldAhead) {
   ahead->want({dot("b.svg")});
   settle();
   EXPECT_EQ(held("c.svg"), nullptr);
-  EXPECT_EQ(ahead->rasters_begun(), 3u);
+  EXPECT_EQ(ahead->rasters_asked(), 3u);
 }
 
 TEST_F(ArtAheadTest, AFrameWaitsForArtUnderWayRatherThanMakingItAgain) {
@@ -96,7 +96,7 @@ TEST_F(ArtAheadTest, AFrameWaitsForArtUnderWayRatherThanMakingItAgain) {
   EXPECT_FALSE(held("a.svg")->ahead);
   EXPECT_FALSE(held("c.svg")->ahead);
   settle();
-  EXPECT_EQ(ahead->rasters_begun(), 3u);
+  EXPECT_EQ(ahead->rasters_asked(), 3u);
   EXPECT_EQ(renderer->cache().size(), 3u);
 }
 
@@ -110,7 +110,7 @@ TEST_F(ArtAheadTest, HoldsAheadNoMoreThanItsShareOfTheCachesBudget) {
   EXPECT_NE(held("a.svg"), nullptr);
   EXPECT_EQ(held("b.svg"), nullptr);
   EXPECT_EQ(held("c.svg"), nullptr);
-  EXPECT_EQ(ahead->rasters_begun(), 1u);
+  EXPECT_EQ(ahead->rasters_asked(), 1u);
 }
 
 }  // namespace
