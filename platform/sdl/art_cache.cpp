@@ -45,6 +45,12 @@ std::size_t texture_bytes(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// The most texture memory the art of `box` can take at `scale`: its whole raster's.
+std::size_t raster_bytes(const Rect& box, double scale) {
+  return texture_bytes(static_cast<int>(std::ceil(box.w * scale)),
+                       static_cast<int>(std::ceil(box.h * scale)));
+}
+
 // The texels of a raster that are not transparent: [x0, x1) x [y0, y1), empty when there are none.
 struct Texels {
   int x0, y0, x1, y1;
@@ -125,7 +131,7 @@ ArtCache::Art* ArtCache::get(std::string_view path, const Rect& box, double scal
     Art art;
     const std::string name(path);
     PreparedArt prepared = rasterize(name, box, scale);
-    if (!install(name, box, prepared, art)) return nullptr;
+    if (!install(name, box, prepared, false, art)) return nullptr;
     it = entries_.emplace(Key{name, key.scale}, std::move(art)).first;
   }
   it->second.drawn_in = frame_;
@@ -141,7 +147,8 @@ PreparedArt ArtCache::rasterize(const std::string& path, const Rect& box, double
   return prepare_art(art_root_, path, box, scale);
 }
 
-bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& prepared, Art& art) {
+bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& prepared, bool ahead,
+                       Art& art) {
   const auto fail = [&](const std::string& why) {
     device_log("art " + path + ": " + why + "; not drawn");
     failed_.insert(path);
@@ -161,8 +168,9 @@ bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& pr
   int x1 = std::min(width, seen.x + seen.w + 1), y1 = std::min(height, seen.y + seen.h + 1);
   int texels_x = x1 - x0, texels_y = y1 - y0;
   if (prepared.uniform) texels_x = texels_y = 1;
-  // Room for it first, so that what goes makes room for it rather than standing beside it.
-  keep_to_budget(texture_bytes(texels_x, texels_y));
+  // Room for it first, so that what goes makes room for it rather than standing beside it; art
+  // held ahead stands beside the budget until it is drawn.
+  keep_to_budget(ahead ? 0 : texture_bytes(texels_x, texels_y));
   if (!premultiplied_) unpremultiply(pixels);
   // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit words.
   TexturePtr texture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -193,7 +201,7 @@ void ArtCache::adopt(const std::string& path, const Rect& box, double scale, Pre
   const long long key = scale_key(scale);
   if (failed_.contains(path) || entries_.contains(KeyView{path, key})) return;
   Art art;
-  if (!install(path, box, prepared, art)) return;
+  if (!install(path, box, prepared, ahead, art)) return;
   art.drawn_in = frame_;
   art.ahead = ahead;
   entries_.emplace(Key{path, key}, std::move(art));
@@ -202,11 +210,21 @@ void ArtCache::adopt(const std::string& path, const Rect& box, double scale, Pre
 void ArtCache::prepare(std::span<const Wanted> wanted, double scale) {
   const long long key = scale_key(scale);
   std::vector<const Wanted*> missing;
+  std::size_t incoming = 0;
   for (const Wanted& w : wanted) {
-    if (failed_.contains(w.path) || entries_.contains(KeyView{w.path, key})) continue;
+    if (failed_.contains(w.path)) continue;
+    if (const auto held = entries_.find(KeyView{w.path, key}); held != entries_.end()) {
+      held->second.drawn_in = frame_;  // on show in this frame: not what makes room
+      continue;
+    }
     const auto same = [&w](const Wanted* m) { return m->path == w.path; };
-    if (std::none_of(missing.begin(), missing.end(), same)) missing.push_back(&w);
+    if (std::any_of(missing.begin(), missing.end(), same)) continue;
+    missing.push_back(&w);
+    incoming += raster_bytes(w.box, scale);
   }
+  // Room for all of it before any is made: the art that goes is given back before the rasters
+  // that replace it are made, rather than after.
+  keep_to_budget(incoming);
   if (missing.size() < 2) return;  // one piece is drawn as fast where it is drawn
   std::vector<std::future<PreparedArt>> rasters;
   for (const Wanted* w : missing) {
@@ -240,7 +258,9 @@ void ArtCache::release_ahead(std::string_view path, double scale) {
 
 void ArtCache::keep_to_budget(std::size_t incoming) {
   if (budget_ == 0) return;
-  std::size_t held = held_bytes() + incoming;
+  std::size_t held = incoming;
+  for (const auto& [key, art] : entries_)
+    if (!art.ahead) held += texture_bytes(art.width, art.height);
   while (held > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {

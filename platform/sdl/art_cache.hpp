@@ -39,9 +39,10 @@ class ArtCache {
  public:
   /// Art paths are relative to `art_root` (content/art); `sdl` must outlive the cache. Art not
   /// drawn in the last `forget_after` frames is forgotten (see start_frame), and so is art beyond
-  /// the budget (see set_budget) that was not drawn in the last `recent` frames.
+  /// the budget (see set_budget) that was not drawn in the last `recent` frames: by default all
+  /// but the frame's own, so that the scene left behind makes room for the one arriving.
   ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750,
-           int recent = 120);
+           int recent = 0);
 
   /// A piece of art at one scale. The texture holds only the part of the raster that is not
   /// transparent, with a texel of transparency around it so that filtering fades out as it would
@@ -69,16 +70,18 @@ class ArtCache {
   };
   /// Makes every piece of `wanted` not yet held at `scale`, rasterizing them side by side on
   /// threads of their own: a scene's first frame waits for its largest piece, not for all of them
-  /// in turn.
+  /// in turn. The pieces held count as drawn in this frame, and room is made in the budget for
+  /// the rest before any of it is rasterized.
   void prepare(std::span<const Wanted> wanted, double scale);
   /// Takes `prepared`, the art `path` with the box `box` rasterized at `scale`, unless the cache
   /// holds it already, and gives its raster back: once its texture is made the raster is not
   /// needed. Art taken `ahead` of its first drawing is kept until it is drawn, whatever the budget.
   void adopt(const std::string& path, const Rect& box, double scale, PreparedArt& prepared,
              bool ahead = false);
-  /// The texture memory the cache keeps to: when new art takes it beyond, the art drawn longest
+  /// The texture memory the art drawn keeps to: when new art takes it beyond, the art drawn longest
   /// ago is forgotten first, as long as it was not drawn in the last `recent` frames (the art of
-  /// the scene on show is kept whatever it takes). 0: no budget.
+  /// the scene on show is kept whatever it takes). Art held ahead and not drawn yet stands beside
+  /// it: it neither counts nor makes room. 0: no budget.
   void set_budget(std::size_t bytes) { budget_ = bytes; }
   std::size_t budget() const { return budget_; }
   /// The texture memory held, in bytes.
@@ -121,8 +124,10 @@ class ArtCache {
     long long scale;
   };
   PreparedArt rasterize(const std::string& path, const Rect& box, double scale) const;
-  // Turns a raster into the texture of `art`, on the renderer's thread.
-  bool install(const std::string& path, const Rect& box, PreparedArt& prepared, Art& art);
+  // Turns a raster into the texture of `art`, on the renderer's thread; art taken `ahead` takes
+  // no room from the budget.
+  bool install(const std::string& path, const Rect& box, PreparedArt& prepared, bool ahead,
+               Art& art);
   // Forgets art until `incoming` bytes more fit in the budget, or no more may go.
   void keep_to_budget(std::size_t incoming);
   static long long scale_key(double scale);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <future>
 #include <iostream>
@@ -55,6 +56,7 @@ constexpr Uint64 kStallMs = 2000;
 constexpr double kWindowShareOfDesktop = 0.9;
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kMallocArenas = 2;
 #endif
 // Seeds below this can be written in a script.
 constexpr uint64_t kSeedLimit = uint64_t{1} << 53;
@@ -415,6 +417,9 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   // Rasters are large and short-lived, made on many threads: each is its own mapping, given back
   // when freed, rather than memory that stays with the heap after glibc's threshold has grown.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  // Every thread that rasterizes or draws would otherwise get a heap of its own, each keeping the
+  // memory freed in it; two shared heaps hold less and cost the drawing nothing measurable.
+  if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kMallocArenas);
 #endif
   set_hints();
   const Subsystem video_up(SDL_INIT_VIDEO);

@@ -83,6 +83,70 @@ TEST(ArtCache, BeyondItsBudgetForgetsWhatWasDrawnLongestAgoButNotWhatIsOnShow) {
   EXPECT_EQ(cache.size(), 4u) << "all of it drawn in this frame: kept beyond the budget";
 }
 
+TEST(ArtCache, TheSceneLeftBehindMakesRoomForTheOneArrivingButNotForItsOwnArt) {
+  TempFolder folder;
+  for (const char* name : {"left.svg", "kept.svg", "new.svg", "next.svg"}) {
+    folder.write(name, kDotSvg);
+  }
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  ArtCache cache(video->renderer(), folder.path());
+  cache.start_frame();
+  const ArtCache::Wanted leaving[] = {{"left.svg", kDotBox}};
+  cache.prepare(leaving, 1);
+  ASSERT_TRUE(drawable(cache.get("left.svg", kDotBox, 1)));
+  const std::size_t dot = cache.held_bytes();
+  cache.set_budget(2 * dot);
+  // The next frame, the first of another scene: what the last frame drew goes for it.
+  cache.start_frame();
+  const ArtCache::Wanted arriving[] = {{"kept.svg", kDotBox}, {"new.svg", kDotBox}};
+  cache.prepare(arriving, 1);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.held_bytes(), 2 * dot);
+  const SDL_Texture* kept = cache.get("kept.svg", kDotBox, 1)->texture.get();
+  cache.get("new.svg", kDotBox, 1);
+  // A frame that keeps one of them and wants another: the one it keeps stays as it was.
+  cache.start_frame();
+  const ArtCache::Wanted then[] = {{"next.svg", kDotBox}, {"kept.svg", kDotBox}};
+  cache.prepare(then, 1);
+  EXPECT_EQ(cache.size(), 1u) << "new.svg went before next.svg was made";
+  EXPECT_EQ(cache.get("kept.svg", kDotBox, 1)->texture.get(), kept) << "not made again";
+  EXPECT_TRUE(drawable(cache.get("next.svg", kDotBox, 1)));
+  EXPECT_EQ(cache.held_bytes(), 2 * dot);
+}
+
+TEST(ArtCache, ArtHeldAheadStandsBesideTheBudget) {
+  TempFolder folder;
+  for (const char* name : {"ahead1.svg", "ahead2.svg", "a.svg", "b.svg", "c.svg"}) {
+    folder.write(name, kDotSvg);
+  }
+  const auto video = hidden_video();
+  ASSERT_NE(video, nullptr);
+  ArtCache cache(video->renderer(), folder.path());
+  cache.start_frame();
+  ASSERT_TRUE(drawable(cache.get("a.svg", kDotBox, 1)));
+  const std::size_t dot = cache.held_bytes();
+  cache.set_budget(2 * dot);
+  for (const char* path : {"ahead1.svg", "ahead2.svg"}) {
+    PreparedArt prepared = prepare_art(folder.path(), path, kDotBox, 1);
+    cache.adopt(path, kDotBox, 1, prepared, true);
+  }
+  EXPECT_EQ(cache.size(), 3u) << "taking art ahead makes no room";
+  cache.start_frame();
+  cache.get("b.svg", kDotBox, 1);
+  EXPECT_EQ(cache.size(), 4u) << "the art drawn is within its budget";
+  cache.start_frame();
+  cache.get("c.svg", kDotBox, 1);
+  EXPECT_EQ(cache.size(), 4u) << "beyond it, a goes, and only a";
+  EXPECT_EQ(cache.held_bytes(), 4 * dot);
+  cache.start_frame();
+  for (const char* path : {"ahead1.svg", "ahead2.svg", "c.svg"}) {
+    const SDL_Texture* held = cache.get(path, kDotBox, 1)->texture.get();
+    EXPECT_NE(held, nullptr) << path;
+  }
+  EXPECT_EQ(cache.size(), 4u) << "the art ahead was still held when drawn";
+}
+
 TEST(ArtCache, HoldsOnlyWhatIsNotTransparentAndKnowsWhatIsOpaque) {
   TempFolder folder;
   // A red square at (20, 5), 10 units across, in a box 40 units across.
