@@ -30,30 +30,8 @@ class Collected {
   ArtPieces& out_;
 };
 
-bool shows_art_first(const Library& library, const Symbol& symbol, int depth) {
-  if (!symbol.art.empty()) return true;
-  if (depth > kDeepest) return false;
-  for (const Placement& p : symbol.children) {
-    if (!p.covers(1)) continue;
-    const Symbol* child = library.symbol(p.symbol);
-    if (child && shows_art_first(library, *child, depth + 1)) return true;
-  }
-  return false;
-}
-
 void enter_children(const Library& library, const Symbol& symbol, int first, int last, int now,
                     Collected& out, int depth);
-void entered(const Library& library, const Symbol& symbol, int first, int last, Collected& out,
-             int depth);
-
-// A clip of `symbol` made afresh, playing `frames` frames from its first: one that wraps past its
-// last frame, or shows nothing on its first (a script moves it to the frame it shows), may show
-// any of them.
-void enter_clip(const Library& library, const Symbol& symbol, int frames, Collected& out,
-                int depth) {
-  if (frames >= symbol.frames || !shows_art_first(library, symbol, depth)) frames = symbol.frames;
-  entered(library, symbol, 1, frames, out, depth);
-}
 
 // The art `symbol` shows on its frames [first, last], its children made afresh where placed.
 void entered(const Library& library, const Symbol& symbol, int first, int last, Collected& out,
@@ -61,6 +39,13 @@ void entered(const Library& library, const Symbol& symbol, int first, int last, 
   if (depth > kDeepest) return;
   out.add(symbol);
   enter_children(library, symbol, first, last, 0, out, depth);
+}
+
+// A clip of `symbol` made afresh, playing `frames` frames from its first (past its last it wraps:
+// all of them, then).
+void enter_clip(const Library& library, const Symbol& symbol, int frames, Collected& out,
+                int depth) {
+  entered(library, symbol, 1, std::min(frames, symbol.frames), out, depth);
 }
 
 // The children of `symbol` placed on its frames [first, last], but those standing on frame `now`

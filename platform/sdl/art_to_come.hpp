@@ -23,9 +23,9 @@ using ArtPieces = std::vector<ArtPiece>;
 ArtPieces art_coming(const Clip& main, int frames);
 
 /// The art the main timeline `main` shows over `frames` frames when play moves to its frame
-/// `frame`: its children made afresh there play from their first frame; a clip whose first frame
-/// shows nothing is moved by a script to the frame it shows, so any of its frames counts. Within
-/// the scene of `frame`.
+/// `frame`: the children placed on the few frames that set the scene up, each made afresh and
+/// playing from its first frame (a clip a script moves elsewhere, such as one picking the frame
+/// of the device's language, is met where it lands, when it is drawn).
 ArtPieces art_on_entering(const Library& library, const Symbol& main, int frame, int frames);
 
 /// Where the main timeline stands after a move to `place` (a scene's name: its first frame; or

@@ -13,8 +13,8 @@ namespace {
 using selvora::testing::StageFixture;
 
 // Scene "one" shows the sky and, ten frames on, a cloud; a bird comes too late to count. Scene
-// "two" holds a picker, a clip that shows nothing until a script moves it to a frame, and a
-// walker that plays its own frames. Scene "three" is entered at its label "rest".
+// "two" holds a looper, whose few frames all come round, and a walker that plays its own frames.
+// Scene "three" is entered at its label "rest".
 const char* kTimelines = R"({"symbols": {
   "main": {"frames": 60,
     "scenes": [{"name": "one", "frame": 1}, {"name": "two", "frame": 31},
@@ -24,14 +24,14 @@ const char* kTimelines = R"({"symbols": {
       {"name": "sky", "symbol": "sky", "from": 1, "to": 30},
       {"name": "cloud", "symbol": "cloud", "from": 11, "to": 30},
       {"name": "bird", "symbol": "bird", "from": 28, "to": 30},
-      {"name": "picker", "symbol": "picker", "from": 31, "to": 40},
+      {"name": "looper", "symbol": "looper", "from": 31, "to": 40},
       {"name": "walker", "symbol": "walker", "from": 31, "to": 40},
       {"name": "gate", "symbol": "gate", "from": 41, "to": 44},
       {"name": "bench", "symbol": "bench", "from": 45, "to": 60}]},
   "sky": {"frames": 1, "art": "sky.svg"},
   "cloud": {"frames": 1, "art": "cloud.svg"},
   "bird": {"frames": 1, "art": "bird.svg"},
-  "picker": {"frames": 3, "children": [
+  "looper": {"frames": 3, "children": [
     {"symbol": "left", "from": 2, "to": 2}, {"symbol": "right", "from": 3, "to": 3}]},
   "left": {"frames": 1, "art": "left.svg"},
   "right": {"frames": 1, "art": "right.svg"},
@@ -76,7 +76,7 @@ TEST_F(ArtToCome, OnEnteringAPlaceItsClipsPlayFromTheirFirstFrame) {
   EXPECT_EQ(frame_of_place(main, "nowhere"), 0);
   EXPECT_EQ(paths(art_on_entering(fx.library, main, 31, kFrames)),
             (std::vector<std::string>{"left.svg", "right.svg", "step.svg", "jump.svg"}))
-      << "the picker may show any frame; the walker reaches its jump but not its flight";
+      << "the looper comes round to all its frames; the walker reaches its jump, not its flight";
   EXPECT_EQ(paths(art_on_entering(fx.library, main, 45, kFrames)),
             std::vector<std::string>{"bench.svg"})
       << "a label's frame, not its scene's first";
