@@ -50,7 +50,7 @@ std::vector<std::string> places_ahead(Stage& stage) {
   if (scene == kHomeScene) {
     places = {kTreeScene, kMoreApps, kCredits};
   } else if (scene == kMoreApps || scene == kCredits) {
-    places = {home};
+    places = {home, kTreeScene};  // back home, where play starts
   } else if (scene == kTreeScene || scene == kAutomaticScene) {
     if (const StoryStep* step = story_step(root.count_scossa)) places.push_back(scene_of(*step));
     places.push_back(scene == kTreeScene ? kAutomaticScene : kTreeScene);

@@ -45,8 +45,8 @@ TEST_F(PlacesAhead, FollowTheBooksRoadsFromEachKindOfScene) {
   };
   const Case cases[] = {
       {"Copertina", 0, {"00_SELVORA", "MOREAPPS", "CREDITS"}},
-      {"MOREAPPS", 0, {home}},
-      {"CREDITS", 0, {home}},
+      {"MOREAPPS", 0, {home, "00_SELVORA"}},
+      {"CREDITS", 0, {home, "00_SELVORA"}},
       {"00_SELVORA", 0, {"01_KOALA", "Selvora_Automatica"}},
       {"00_SELVORA", 4, {"01b_KOALA_2", "Selvora_Automatica"}},
       {"00_SELVORA", 7, {"14_FORMICA", "Selvora_Automatica"}},
