@@ -39,10 +39,9 @@ class ArtCache {
  public:
   /// Art paths are relative to `art_root` (content/art); `sdl` must outlive the cache. Art not
   /// drawn in the last `forget_after` frames is forgotten (see start_frame), and so is art beyond
-  /// the budget (see set_budget) that was not drawn in the last `recent` frames: by default all
-  /// but the frame's own, so that the scene left behind makes room for the one arriving.
+  /// the budget (see set_budget) that was not drawn in the last `recent` frames.
   ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750,
-           int recent = 0);
+           int recent = 120);
 
   /// A piece of art at one scale. The texture holds only the part of the raster that is not
   /// transparent, with a texel of transparency around it so that filtering fades out as it would

@@ -90,7 +90,7 @@ TEST(ArtCache, TheSceneLeftBehindMakesRoomForTheOneArrivingButNotForItsOwnArt) {
   }
   const auto video = hidden_video();
   ASSERT_NE(video, nullptr);
-  ArtCache cache(video->renderer(), folder.path());
+  ArtCache cache(video->renderer(), folder.path(), 1000, 0);  // only the frame's own art is kept
   cache.start_frame();
   const ArtCache::Wanted leaving[] = {{"left.svg", kDotBox}};
   cache.prepare(leaving, 1);
@@ -122,7 +122,7 @@ TEST(ArtCache, ArtHeldAheadStandsBesideTheBudget) {
   }
   const auto video = hidden_video();
   ASSERT_NE(video, nullptr);
-  ArtCache cache(video->renderer(), folder.path());
+  ArtCache cache(video->renderer(), folder.path(), 1000, 0);
   cache.start_frame();
   ASSERT_TRUE(drawable(cache.get("a.svg", kDotBox, 1)));
   const std::size_t dot = cache.held_bytes();
