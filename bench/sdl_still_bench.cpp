@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "book/book.hpp"
+#include "book/places_ahead.hpp"
 #include "core/root_state.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "runtime/content_loader.hpp"
@@ -108,6 +109,7 @@ void BM_StillTreeWindow(benchmark::State& state) {
                        script,
                        true,
                        nullptr};
+    run.places_ahead = places_ahead;  // as the program does
     if (sdl::run_on_device(run, &report) != 0) {
       state.SkipWithError("no window (is there a display?)");
       break;

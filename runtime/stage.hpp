@@ -68,7 +68,8 @@ class Stage {
   const Behaviours& behaviours() const { return behaviours_; }
   // The services. What frame code does with them the stage cannot see, so reaching one counts as
   // a change (reading the clock, drawing a random number, starting a sound): a frame that does
-  // so is not still.
+  // so is not still. The root state's fields are the book's own, as a behaviour's members are:
+  // reading or writing them changes nothing the stage counts.
   Clock& clock() { return used(services_.clock); }
   SoundPlayer& sound() { return used(services_.sound); }
   WebView& web() { return used(services_.web); }
@@ -76,7 +77,7 @@ class Stage {
   Stores& stores() { return used(services_.stores); }
   EventSink& events() { return used(services_.events); }
   const DeviceInfo& device() const { return services_.device; }
-  Fields* fields() { return used(services_.fields); }
+  Fields* fields() { return services_.fields; }
   void set_fields(Fields* fields) {
     services_.fields = fields;
     ++changes_;

@@ -2,6 +2,7 @@
 // touch, and plays the same as with every frame run; so does the phone credits page, whose drag
 // keeps a history of its own.
 
+#include "book/places_ahead.hpp"
 #include "tree_fixture.hpp"
 
 namespace selvora {
@@ -24,6 +25,16 @@ TEST(TreeStill, TheUntouchedTreeIsStillUntilItsIdleTimer) {
   fx.wait(40);  // the idle timer hands over to the wind
   EXPECT_FALSE(fx.stage->still());
   EXPECT_EQ(fx.stage->main().current_label(), "albero_selvora_vento");
+}
+
+// The window asks in every turn of its loop where play may move next, reading the root state:
+// a question that changes nothing.
+TEST(TreeStill, AskingWherePlayMayMoveNextLeavesTheTreeStill) {
+  TreeFixture fx;
+  fx.wait(1000);
+  ASSERT_TRUE(fx.stage->still());
+  EXPECT_FALSE(places_ahead(*fx.stage).empty());
+  EXPECT_TRUE(fx.stage->still());
 }
 
 TEST(TreeStill, ATouchWakesTheTreeAndItIsStillAgainOnceItsSwingHasEnded) {

@@ -356,10 +356,12 @@ void DeviceApp::show() {
 }
 
 // Until the stage's next frame that can change something or its next timer, the script's next
-// step or a held move's frame; while a still stage waits for nothing, until an event.
+// step, or the next frame's time while a move is held or art is made ahead (handed over in the
+// loop's turns); while a still stage waits for nothing, until an event.
 int DeviceApp::sleep_ms() {
   double next = std::min(stage_.next_wake_ms(), script_.next_due_ms(stage_));
-  if (recorder_ && recorder_->holds_move()) next = std::min(next, stage_.next_frame_ms());
+  if ((recorder_ && recorder_->holds_move()) || ahead_.under_way() > 0)
+    next = std::min(next, stage_.next_frame_ms());
   const Uint64 ticks = SDL_GetTicks64();
   const double now = static_cast<double>(ticks - start_ticks_ - stalled_ms_);
   const bool page_open = desktop_web_ && desktop_web_->is_open();

@@ -161,6 +161,7 @@ void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
   } else if (v == "set field") {
     if (!s.fields() || !s.fields()->set(c.args[0], c.args[1]))
       throw ScriptFailure{2, "cannot set field " + c.args[0] + " to '" + c.args[1] + "'"};
+    s.note_change();  // set from outside the book, as an input would: the next frame runs
   } else if (v == "show field") {
     const auto value = s.fields() ? s.fields()->get(c.args[0]) : std::nullopt;
     if (!value) throw ScriptFailure{2, "no field " + c.args[0]};
