@@ -1,6 +1,7 @@
 // The whole book toured in the window: every scene of the main timeline, in its order, entered at
-// its first frame and played for up to kFramesPerScene display frames (logic and drawing). The
-// art of each scene is met cold, as a child meets it: nothing is drawn beforehand.
+// its first frame and played for up to kFramesPerScene display frames (logic and drawing). Nothing
+// of a scene is drawn beforehand: its art is ready only if it was rasterized ahead, as on the
+// device, while the scenes before it played.
 //
 // - "worst": the longest frame of the tour, as a share of the 16.7 ms budget (goal: at most 1).
 // - "busiest": the median frame of the busiest scene, the one whose frames draw the most pieces of

@@ -22,8 +22,8 @@ namespace selvora::sdl {
 /// Art rasterized ahead, off the frame's path, on threads of its own, and handed to the
 /// renderer's cache a little at a time, held there until first drawn: the art of the scene on
 /// show over its next frames and of the places play may move to next (see art_wanted_ahead).
-/// What is no longer wanted is forgotten, drawn or not, so that only the next scenes' art is
-/// held ahead, and never more of it than the cache's budget.
+/// What is no longer wanted is no longer held whatever the budget, so that only the next scenes'
+/// art is held ahead, and never more of it than kBudgetsAhead of the cache's budgets.
 class ArtAhead final : public ArtUnderWay {
  public:
   /// The frames ahead whose art is wanted: a second at the book's usual rate.
@@ -48,8 +48,9 @@ class ArtAhead final : public ArtUnderWay {
   /// `places`; then hands the cache what is ready.
   void turn(const Clip& main, const std::vector<std::string>& places);
   /// Wants `pieces`, in order, held ahead at the renderer's scale, as far as the cache's budget
-  /// goes: begins rasterizing those neither held nor under way, and forgets what was held ahead
-  /// for an earlier wish and is wanted no more (a raster still under way is dropped when done).
+  /// goes: begins rasterizing those neither held nor under way, first things first; what an
+  /// earlier wish held and this one does not ages as art drawn now (a raster not begun is never
+  /// made, one under way is dropped when done).
   void want(const ArtPieces& pieces);
   /// Hands the cache the rasters done so far, kUploadBytesPerTurn of them at most.
   void adopt_done();
