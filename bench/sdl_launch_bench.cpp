@@ -7,7 +7,8 @@
 //   Goal: at most a quarter of Godot's time.
 // - PeakMemory: the peak resident memory of the program touring the whole book, a short while in
 //   every scene of the main timeline (its VmHWM, read while it runs), beside Godot's project
-//   shown for a few seconds. Goal: at most 0.4 of Godot's.
+//   shown for a few seconds. Goal: at most 0.4 of Godot's. Beside it, what each held at its
+//   highest reading: anonymous memory and mapped files (under llvmpipe, mostly LLVM's code).
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/content_loader.hpp"
@@ -41,16 +43,30 @@ constexpr int kSampleEveryMs = 20;  // how often the child's peak memory is read
 struct Run {
   double first_frame_ms = -1;  // from the spawn to the line that says so, or -1
   double peak_mb = 0;
+  // What the resident memory was made of when it was at its highest among the readings:
+  // anonymous memory (the heap, textures, rasters, sounds) and mapped files (code, fonts).
+  double anon_at_peak_mb = 0, files_at_peak_mb = 0;
   int status = -1;
 };
 
-// The peak resident memory of the running process `pid` so far (VmHWM), or 0. Its own: the rusage
-// of a spawned child also counts the memory of the parent it was spawned from.
-double peak_resident_mb(pid_t pid) {
+// The resident memory of a running process, in MB, as its status says.
+struct Resident {
+  double peak = 0;  // VmHWM: the most it has held so far
+  double now = 0, anon = 0, files = 0;
+};
+
+// Of the running process `pid`: its own, since the rusage of a spawned child also counts the
+// memory of the parent it was spawned from. All 0 once it has gone.
+Resident resident_mb(pid_t pid) {
+  Resident r;
+  const std::pair<const char*, double*> fields[] = {
+      {"VmHWM:", &r.peak}, {"VmRSS:", &r.now}, {"RssAnon:", &r.anon}, {"RssFile:", &r.files}};
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-  return 0;
+    for (const auto& [name, value] : fields)
+      if (line.rfind(name, 0) == 0)
+        *value = std::stod(line.substr(std::string(name).size())) / 1024;
+  return r;
 }
 
 // Runs `args`, timing the first line of its output (stdout or stderr) that holds kFirstFrame.
@@ -73,6 +89,7 @@ Run run(std::vector<std::string> args) {
   close(out[1]);
   if (spawned == 0) {
     std::string seen;
+    double highest_now = 0;
     char buf[512];
     for (;;) {
       pollfd ready{out[0], POLLIN, 0};
@@ -85,7 +102,13 @@ Run run(std::vector<std::string> args) {
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                   .count();
       }
-      run.peak_mb = std::max(run.peak_mb, peak_resident_mb(pid));
+      const Resident r = resident_mb(pid);
+      run.peak_mb = std::max(run.peak_mb, r.peak);
+      if (r.now > highest_now) {
+        highest_now = r.now;
+        run.anon_at_peak_mb = r.anon;
+        run.files_at_peak_mb = r.files;
+      }
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -163,12 +186,16 @@ void BM_PeakMemory(benchmark::State& state) {
       return;
     }
     state.counters["peak_MB"] = r.peak_mb;
+    state.counters["anon_MB"] = r.anon_at_peak_mb;
+    state.counters["files_MB"] = r.files_at_peak_mb;
     const std::optional<Run> g = run_godot(3);
     if (!g) {
       report_goal("peak memory of a whole-book tour", r.peak_mb, "MB", Aim::at_most, 0, kNoGodot);
       return;
     }
     state.counters["godot_MB"] = g->peak_mb;
+    state.counters["godot_anon_MB"] = g->anon_at_peak_mb;
+    state.counters["godot_files_MB"] = g->files_at_peak_mb;
     report_goal("peak memory of a whole-book tour / Godot 3's", r.peak_mb / g->peak_mb, "",
                 Aim::at_most, 0.4,
                 std::to_string(std::lround(r.peak_mb)) + " MB against " +
