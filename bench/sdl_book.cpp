@@ -35,6 +35,7 @@ BookOnWindow::BookOnWindow() {
   data_dir_ = mkdtemp(pattern.data()) ? pattern : "/nonexistent";
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the cost of a frame, not the wait for the display
   sdl::VideoOptions options;
+  options.software = sdl::software_draws_best();  // as the program chooses
   video_ = sdl::SdlVideo::open(options, error_);
   if (!video_) return;
   renderer_ = std::make_unique<sdl::SdlRenderer>(

@@ -71,10 +71,6 @@ void set_hints() {
       {SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown"},
       {SDL_HINT_RENDER_VSYNC, "1"},
       {SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2"},
-      // As SdlVideo asks for them: set now, before the audio starts on a thread of its own,
-      // so that no hint changes while that thread reads them.
-      {SDL_HINT_RENDER_BATCHING, "1"},
-      {SDL_HINT_RENDER_DRIVER, "opengl"},
   };
   for (const auto& [name, value] : hints) SDL_SetHintWithPriority(name, value, SDL_HINT_DEFAULT);
 }
@@ -459,6 +455,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   VideoOptions options;
   options.width = size.width;
   options.height = size.height;
+  options.software = software_draws_best();
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
     std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";

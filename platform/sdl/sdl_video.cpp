@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/gpu_presence.hpp"
 
 namespace selvora::sdl {
 
@@ -17,6 +18,10 @@ int driver_index(const char* name) {
 }
 
 }  // namespace
+
+bool software_draws_best() {
+  return !gpu_present() && !SDL_getenv("SDL_RENDER_DRIVER");
+}
 
 std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::string& error) {
   std::unique_ptr<SdlVideo> video(new SdlVideo);
@@ -39,6 +44,9 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
       video->renderer_ = SDL_CreateRenderer(video->window_, -1, SDL_RENDERER_ACCELERATED);
     }
     if (!video->renderer_) {
+      // The window's surface goes to the screen by itself, not through an OpenGL renderer that
+      // SDL would make for it.
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
       video->renderer_ = SDL_CreateRenderer(video->window_, driver_index("software"), 0);
     }
   }

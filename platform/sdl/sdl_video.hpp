@@ -15,6 +15,11 @@ struct VideoOptions {
   bool software = false;  // skip OpenGL and draw with SDL's software renderer
 };
 
+/// Whether a window here is best drawn by SDL's software renderer: where there is no GPU, OpenGL
+/// is only Mesa's software rasterizer, and SDL's own renderer draws the book sooner, in less memory
+/// (no LLVM) and in less time per frame. SDL_RENDER_DRIVER in the environment has the last word.
+bool software_draws_best();
+
 /// SDL's video, a window and its renderer: OpenGL when it can be had, else SDL's software
 /// renderer on the window, else (no window at all) the software renderer on a plain surface.
 class SdlVideo {
