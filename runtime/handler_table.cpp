@@ -50,6 +50,12 @@ void HandlerTable::prune() {
   std::erase_if(registrations_, [](const auto& r) { return r->removed || !r->live(); });
 }
 
+bool HandlerTable::listens(Kind kind, const Clip* target) const {
+  for (const auto& r : matching(kind, target))
+    if (r->live()) return true;
+  return false;
+}
+
 std::vector<std::shared_ptr<HandlerTable::Registration>> HandlerTable::matching(
     Kind kind, const Clip* target) const {
   std::vector<std::shared_ptr<Registration>> out;

@@ -24,6 +24,8 @@ class HandlerTable {
   /// Removes one (`target` nullptr: a stage-wide one); removing an absent one does nothing.
   void detach(Kind kind, const std::string& name, const Clip* target);
   bool attached(Kind kind, const std::string& name, const Clip* target) const;
+  /// Whether a live handler of `kind` on `target` (nullptr: the stage's) would hear an event.
+  bool listens(Kind kind, const Clip* target) const;
   /// Calls the live handlers of `kind` on `target` (nullptr: the stage's), in the order they were
   /// attached; for checks, every check wherever it is attached.
   void deliver(Kind kind, const Clip* target, const Event& e);

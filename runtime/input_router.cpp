@@ -145,6 +145,9 @@ void InputRouter::pan(double dx, double dy, PanPhase phase) {
 }
 
 void InputRouter::accelerometer(double x, double y, double z) {
+  // A reading no handler hears changes nothing: a still scene stays still while a phone's sensor
+  // streams its readings.
+  if (!stage_.handlers().listens(Kind::accel, nullptr)) return;
   stage_.hooks().changed();
   Event e;
   e.ax = x;

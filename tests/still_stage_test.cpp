@@ -131,7 +131,6 @@ TEST(StillStage, EachKindOfChangeWakesTheStageAndTheNextFrameRuns) {
          s.stage().input().press({150, 150});
        }},
       {"a key", [](StillStage& s) { s.stage().input().key("back"); }},
-      {"an accelerometer reading", [](StillStage& s) { s.stage().input().accelerometer(0, 1, 0); }},
       {"a focus loss", [](StillStage& s) { s.stage().focus().lost(); }},
   };
   for (const Case& c : cases) {
@@ -173,6 +172,24 @@ TEST(StillStage, ACheckThatChangesSomethingEveryFrameKeepsTheStageAwake) {
     EXPECT_FALSE(s.stage().still());
     EXPECT_EQ(s.frames_run, 100);
   }
+}
+
+TEST(StillStage, AnAccelerometerReadingWakesItOnlyWhereAHandlerHearsIt) {
+  StillStage s;
+  s.wait(40);
+  ASSERT_TRUE(s.stage().still());
+  s.stage().input().accelerometer(0, 1, 0);
+  EXPECT_TRUE(s.stage().still()) << "a reading nobody hears";
+  std::vector<double> heard;
+  s.stage().on(Kind::accel, "tilt", nullptr, [&](const Event& e) { heard.push_back(e.ay); });
+  s.wait(80);
+  ASSERT_TRUE(s.stage().still());
+  s.stage().input().accelerometer(0, 1, 0);
+  EXPECT_FALSE(s.stage().still());
+  EXPECT_EQ(heard, std::vector<double>{1});
+  const int run = s.frames_run;
+  s.wait(40);
+  EXPECT_EQ(s.frames_run, run + 1);
 }
 
 TEST(StillStage, ChangesThatChangeNothingLeaveItStill) {
