@@ -33,6 +33,15 @@ class Collected {
 void enter_children(const Library& library, const Symbol& symbol, int first, int last, int now,
                     Collected& out, int depth);
 
+void on_frame(const Library& library, const Symbol& symbol, int frame, Collected& out, int depth) {
+  if (depth > kDeepest) return;
+  out.add(symbol);
+  for (const Placement& p : symbol.children)
+    if (p.covers(frame))
+      if (const Symbol* child = library.symbol(p.symbol))
+        on_frame(library, *child, 1, out, depth + 1);
+}
+
 // The art `symbol` shows on its frames [first, last], its children made afresh where placed.
 void entered(const Library& library, const Symbol& symbol, int first, int last, Collected& out,
              int depth) {
@@ -82,6 +91,13 @@ void coming(const Library& library, const Clip& clip, int frames, bool main, Col
 }
 
 }  // namespace
+
+ArtPieces art_on_frame(const Library& library, const Symbol& symbol, int frame) {
+  ArtPieces pieces;
+  Collected out(pieces);
+  on_frame(library, symbol, frame, out, 0);
+  return pieces;
+}
 
 ArtPieces art_coming(const Clip& main, int frames) {
   ArtPieces pieces;

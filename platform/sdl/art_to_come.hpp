@@ -16,6 +16,10 @@ struct ArtPiece {
 };
 using ArtPieces = std::vector<ArtPiece>;
 
+/// The art `symbol` shows on its frame `frame`: its own, and its children's placed there, each on
+/// its first frame, all the way down.
+ArtPieces art_on_frame(const Library& library, const Symbol& symbol, int frame);
+
 /// The art the display tree under `main` may show over its next `frames` frames, read from the
 /// library's placements: every clip on show as if it played on (a clip stopped now may be played
 /// by a script), the children placed on those frames as they come, and the main timeline within

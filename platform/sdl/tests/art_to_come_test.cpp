@@ -82,6 +82,15 @@ TEST_F(ArtToCome, OnEnteringAPlaceItsClipsPlayFromTheirFirstFrame) {
       << "a label's frame, not its scene's first";
 }
 
+TEST_F(ArtToCome, OnAFrameIsWhatIsPlacedThereEachChildOnItsFirstFrame) {
+  const Symbol& main = *fx.library.symbol("main");
+  EXPECT_EQ(paths(art_on_frame(fx.library, main, 11)),
+            (std::vector<std::string>{"sky.svg", "cloud.svg"}))
+      << "the bird comes later";
+  EXPECT_EQ(paths(art_on_frame(fx.library, main, 31)), std::vector<std::string>{"step.svg"})
+      << "the looper shows nothing on its first frame, the walker only its step";
+}
+
 TEST_F(ArtToCome, WantedAheadIsTheSceneOnShowThenThePlacesThenTheNextSceneEachOnce) {
   EXPECT_EQ(paths(art_wanted_ahead(fx.main(), {"rest", "one"}, kFrames)),
             (std::vector<std::string>{"sky.svg", "cloud.svg", "bench.svg", "left.svg", "right.svg",
