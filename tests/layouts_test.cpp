@@ -1,4 +1,4 @@
-// Every screen the book meets: the README's road and the three story cycles played on each, with
+// Every screen the book meets: the README's roads and the three story cycles played on each, with
 // every button and touch target that a script arms whole on the screen when it is armed, and
 // the home screen's menu buttons and logo clear of the title.
 
@@ -31,11 +31,17 @@ constexpr Layout kLayouts[] = {
     {"FourByFive", "1080x1350@400", kPhoneHome}, {"SmallPhone", "640x960@326", kPhoneHome},
 };
 
-constexpr const char* kRoads[] = {
-    "docs/screens/screens.scenario",
-    "tests/scenarios/story_cycle_1_whole.scenario",
-    "tests/scenarios/story_cycle_2_whole.scenario",
-    "tests/scenarios/story_cycle_3_whole.scenario",
+struct Road {
+  const char* script;  // from the source folder
+  bool ends_after_finale;
+};
+
+constexpr Road kRoads[] = {
+    {"docs/screens/screens.scenario", false},
+    {"docs/screens/layouts/layout.scenario", false},  // the grown-ups gate and the offline page
+    {"tests/scenarios/story_cycle_1_whole.scenario", true},
+    {"tests/scenarios/story_cycle_2_whole.scenario", true},
+    {"tests/scenarios/story_cycle_3_whole.scenario", true},
 };
 
 // What a finger can press: a clip that a touch, tap or click handler listens on.
@@ -62,6 +68,8 @@ std::string box_text(const Rect& r) {
 
 // Looks at the stage after every frame: each clip that has come to listen for a finger, or has
 // come into view while it listens, since the frame before must lie whole on the screen.
+constexpr double kSlack = 0.5;  // design units a box may pass the screen's edge by, rounding
+
 class ArmedTargetsWatch {
  public:
   void attach(Stage& stage) {
@@ -78,11 +86,21 @@ class ArmedTargetsWatch {
       for (const Clip* c : stage.handlers().targets(kind))
         if (shown(*c)) armed.insert(c);
     const Rect screen = screen_area(stage.device(), stage.align());
+    // A target larger than the screen is a backdrop or a page the finger moves (the phone
+    // credits): pressed anywhere, it and what lies in it scroll or stand beyond the edges.
+    auto beyond_screen = [&](const Clip& c) {
+      const Rect b = stage.bounds(c);
+      return b.w > screen.w + kSlack || b.h > screen.h + kSlack;
+    };
+    auto in_a_page = [&](const Clip& c) {
+      for (const Clip* p = &c; p; p = p->parent())
+        if (armed.count(p) && beyond_screen(*p)) return true;
+      return false;
+    };
     for (const Clip* c : armed) {
-      if (seen_.count(c)) continue;
+      if (seen_.count(c) || in_a_page(*c)) continue;
       ++checked;
       const Rect b = stage.bounds(*c);
-      constexpr double kSlack = 0.5;
       if (!b.empty() && !inside(b, {screen.x - kSlack, screen.y - kSlack, screen.w + 2 * kSlack,
                                     screen.h + 2 * kSlack}))
         faults.push_back("at " + std::to_string(int(stage.clock().now())) + " ms in " +
@@ -94,16 +112,16 @@ class ArmedTargetsWatch {
   std::set<const Clip*> seen_;
 };
 
-// `script` (played on a phone) with its device line, or a new first one, naming the layout's
-// device, and its last look at the phone home, after the finale, at the layout's own home.
-std::string on_device(const std::string& script, const Layout& layout) {
+// `road`'s script (played on a phone) with its device line, or a new first one, naming the
+// layout's device, and, after a finale, its last look at the phone home at the layout's own home.
+std::string on_device(const std::string& script, const Road& road, const Layout& layout) {
   std::istringstream in(script);
   std::string out = std::string("device ") + layout.device + "\n", line;
   while (std::getline(in, line))
     if (line.rfind("device ", 0) != 0) out += line + "\n";
   const std::string phone_home = "expect frame " + std::to_string(kPhoneHome) + "\n";
   const auto last = out.rfind(phone_home);
-  if (last != std::string::npos && last > out.find(phone_home))
+  if (road.ends_after_finale && last != std::string::npos)
     out.replace(last, phone_home.size(),
                 "expect frame " + std::to_string(layout.home_after_finale) + "\n");
   return out;
@@ -137,12 +155,12 @@ struct Layouts : BookSuite<Layouts>, ::testing::WithParamInterface<Layout> {
 };
 
 TEST_P(Layouts, EveryArmedTargetIsWholeOnTheScreen) {
-  for (const char* road : kRoads) {
-    SCOPED_TRACE(road);
-    const std::string script = read(std::string(SELVORA_SOURCE_DIR) + "/" + road);
+  for (const Road& road : kRoads) {
+    SCOPED_TRACE(road.script);
+    const std::string script = read(std::string(SELVORA_SOURCE_DIR) + "/" + road.script);
     ASSERT_FALSE(script.empty());
     ArmedTargetsWatch watch;
-    EXPECT_EQ(play_watched(on_device(script, GetParam()), watch), 0) << trace;
+    EXPECT_EQ(play_watched(on_device(script, road, GetParam()), watch), 0) << trace;
     EXPECT_GT(watch.checked, 10);
     for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
   }
