@@ -24,6 +24,10 @@ struct Layout {
   int home_after_finale;  // a finale on a screen 1024 or 2048 pixels high ends on the tablet home
 };
 
+void PrintTo(const Layout& layout, std::ostream* out) {
+  *out << layout.device;
+}
+
 constexpr int kPhoneHome = 993, kTabletHome = 329;
 constexpr Layout kLayouts[] = {
     {"Tablet", "768x1024@132", kTabletHome},     {"TabletRetina", "1536x2048@264", kTabletHome},
