@@ -48,7 +48,7 @@ SdlMixer::SdlMixer(SoundBank bank, MixerOptions options)
                                 &wanted, &obtained, 0);
   if (!device_) {
     log_warning(std::string("no audio device (") + SDL_GetError() +
-               "): silent, sounds follow the clock");
+                "): silent, sounds follow the clock");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_initialized_ = false;
     return;
@@ -109,6 +109,11 @@ void SdlMixer::stop(ChannelId channel) {
 void SdlMixer::stop_all() {
   const Access access(*this);
   core_.stop_all();
+}
+
+void SdlMixer::set_gain(double gain) {
+  const Access access(*this);
+  core_.set_gain(gain);
 }
 
 std::optional<double> SdlMixer::measure_start_latency_ms(const std::string& asset) {
