@@ -38,6 +38,7 @@ bench: build
 	@scripts/install-bench-deps.sh
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
+	@cmake -DBUILD=$(BUILD) -P packaging/installed_size.cmake
 
 # The README's screenshots, from docs/screens/screens.scenario (a test fails when they are stale).
 screens: build
