@@ -1,6 +1,7 @@
-# The log's priorities in the window: information as INFO, trouble as WARN, the book's debug
-# lines as DEBUG; --quiet keeps only trouble, --verbose adds the debug lines. An audio driver
-# that does not exist gives the trouble: the book plays on silent and says so.
+# The log's priorities in the window: information as INFO, trouble as WARN (the book goes on) or
+# ERROR (it cannot), the book's debug lines as DEBUG; --quiet keeps only trouble, --verbose adds
+# the debug lines. An audio driver that does not exist gives the warning: the book plays on
+# silent and says so; a video driver that does not exist the error.
 #   -DSELVORA=... -DXVFB_RUN=... -DSCRIPT=... -DOUT=...
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -36,4 +37,11 @@ expect("${quiet}" --quiet "INFO:|DEBUG:" FALSE)
 log_of(--verbose verbose)
 expect("${verbose}" --verbose "${info}" TRUE)
 expect("${verbose}" --verbose "${debug}" TRUE)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=no-such-driver
+                        ${SELVORA} --quiet --data-dir ${OUT}/data
+                RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT status EQUAL 2 OR NOT err MATCHES "ERROR: no video")
+  message(FATAL_ERROR "without video: exit status ${status}, not 2 with an error line\n${err}")
+endif()
 file(REMOVE_RECURSE ${OUT})

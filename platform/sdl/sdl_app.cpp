@@ -424,7 +424,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   set_hints();
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
-    std::cerr << "selvora: no video (" << SDL_GetError() << ")\n";
+    log_error(std::string("no video (") + SDL_GetError() + ")");
     return kCannotRun;
   }
   ScriptSetup setup;
@@ -437,8 +437,8 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   const std::string data_dir = run.data_dir.empty() ? per_user_folder() : run.data_dir;
   if (data_dir.empty()) {
-    std::cerr << "selvora: no folder for the book's stores (" << SDL_GetError()
-              << "); name one with --data-dir\n";
+    log_error(std::string("no folder for the book's stores (") + SDL_GetError() +
+              "); name one with --data-dir");
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
@@ -460,7 +460,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   options.software = software_draws_best();
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
-    std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
+    log_error("cannot open a window (" + (video ? std::string(SDL_GetError()) : error) + ")");
     return kCannotRun;
   }
   if (!run.icon.empty()) {
