@@ -71,6 +71,10 @@ Parsed parse_options(int argc, const char* const* argv, Options& o, std::ostream
                      std::ostream& err) {
   CLI::App app{"Selvora, the animal tree: an interactive picture book for small children.",
                "selvora"};
+  app.get_formatter()->column_width(20);
+  app.footer(
+      "In the window: M mutes and unmutes, - and + make the book quieter and louder,\n"
+      "F11 turns full screen on and off, Escape closes the book.");
   app.set_version_flag("--version", "selvora " SELVORA_VERSION, "Print the version and exit");
   app.add_flag("--headless", o.headless, "Play the --script without a window, on a virtual clock");
   app.add_option("--script", o.script, "Play this scenario (- for standard input)")

@@ -75,6 +75,7 @@ TEST(Options, HelpNamesEveryOptionAndVersionSaysWhichBook) {
         "--content DIR", "--device WxH@DPI", "--lang TAGS", "--syslang CODE", "--platform TEXT",
         "--record FILE", "--verbose", "--quiet"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option << " missing from\n" << help.out;
+  EXPECT_NE(help.out.find("M mutes"), std::string::npos) << "the keys a grown-up needs";
 
   const Outcome version = parse({"--version"}, o);
   EXPECT_FALSE(version.parsed.run);
