@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/needs.hpp"
+#include "runtime/screen_area.hpp"
 
 namespace selvora {
 
@@ -83,6 +84,8 @@ void SoundControls::show() {
   Clip* indicator = m_.clip().child(kIndicator);
   if (!indicator) return;
   indicator->goto_and_stop(setting_.label());
+  const Stage& stage = m_.stage();
+  indicator->set_y(screen_area(stage.device(), stage.align()).y + kIndicatorBelowTop);
   indicator->set_visible(true);
   hide_.restart();
 }

@@ -15,6 +15,8 @@ inline constexpr const char* kKeyMuto = "Muto";      ///< 1 while the book is mu
 inline constexpr int kLoudestStep = 10;
 /// How long the indicator stays on screen after a key.
 inline constexpr double kIndicatorShownMs = 1500;
+/// Where the indicator's middle stands: below the top of the device's screen, design units.
+inline constexpr double kIndicatorBelowTop = 92;
 
 /// Where the control stands: a volume step and whether the book is muted.
 struct SoundSetting {
@@ -35,7 +37,8 @@ struct SoundSetting {
 /// The sound control on the main timeline: it reads the setting from the store `Impostazioni` at
 /// launch and gives the sound its gain; each of the keys "mute", "volume down" and "volume up"
 /// changes it, saves it at once and shows the indicator `indicatore_volume` (stopped at the
-/// setting's label) for kIndicatorShownMs.
+/// setting's label, near the top of the screen: a tall screen's band above the design area
+/// included) for kIndicatorShownMs.
 class SoundControls : public MainPart {
  public:
   explicit SoundControls(MainTimeline& m);
