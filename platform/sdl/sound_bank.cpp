@@ -73,7 +73,7 @@ SoundBankLoad load_sound_bank(const std::filesystem::path& manifest) {
     const double decoded_ms = 1000.0 * static_cast<double>(sound.samples.size()) / kMixRate;
     if (std::abs(decoded_ms - length_ms) > 1) {
       log_warning(place + ": length_ms is " + std::to_string(length_ms) + " but " + file.string() +
-                 " lasts " + std::to_string(decoded_ms) + " ms");
+                  " lasts " + std::to_string(decoded_ms) + " ms");
     }
     load.bank.add(name, std::move(sound.samples), length_ms);
   }
