@@ -7,7 +7,6 @@
 #include <fstream>
 #include <future>
 #include <iostream>
-#include <sstream>
 
 #include "app/options.hpp"
 #include "book/book.hpp"
@@ -24,19 +23,6 @@ namespace {
 
 constexpr int kCannotRun = 2;
 
-bool read_text(const std::string& path, std::string& out) {
-  std::stringstream ss;
-  if (path == "-") {
-    ss << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    ss << in.rdbuf();
-  }
-  out = ss.str();
-  return true;
-}
-
 // Loads the content and checks it against what the book's code needs.
 bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours) {
   const auto errors = load_book(dir, library, behaviours);
@@ -44,14 +30,16 @@ bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours
   return errors.empty();
 }
 
+// Read as a stream, line by line, so that a line too long to be a script's is never held whole.
 bool load_script(const std::string& path, std::vector<Command>& script) {
-  std::string text;
-  if (!read_text(path, text)) {
+  std::ifstream file;
+  if (path != "-") file.open(path, std::ios::binary);
+  if (path != "-" && !file) {
     std::cerr << "selvora: cannot read script " << path << "\n";
     return false;
   }
   std::string error;
-  if (!parse_script(text, script, error)) {
+  if (!parse_script(path == "-" ? std::cin : file, script, error)) {
     std::cerr << "selvora: script " << path << ": " << error << "\n";
     return false;
   }

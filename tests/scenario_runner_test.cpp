@@ -103,12 +103,39 @@ TEST_F(RunnerTest, ScriptsThatCannotRunExitTwoNamingTheLine) {
       {"goto Copertina 1e300\n", "line 1: no frame 1e300 in scene Copertina"},
       {"goto Copertina 0\n", "line 1: no frame 0 in scene Copertina"},
       {"drag 0 0 1 1 100 1e9\n", "line 1: bad drag timing '100 1e9'"},
+      {"set field count_scossa 1e300\n", "line 1: cannot set field count_scossa to '1e300'"},
   };
   for (const auto& c : cases) {
     errors.str("");
     EXPECT_EQ(run(c.script), 2) << c.script;
     EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
   }
+}
+
+TEST_F(RunnerTest, ALineTooLongForAScriptIsRefusedByNumberAndMessagesQuoteAnExcerpt) {
+  const std::string word(3000, 'w');
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"start\nwait 1 " + std::string(kLongestScriptLine, ' ') + "\n", "line 2: longer than 4096"},
+      {"tap " + word + "\n", "line 1: object not found: " + word.substr(0, 40) + "...\n"},
+      {word + "\n", "line 1: unknown command '" + word.substr(0, 40) + "...'"},
+      {"wait " + word + "\n", "line 1: bad number '" + word.substr(0, 40) + "...'\n"},
+      {"set field " + word + " 1\n", "cannot set field " + word.substr(0, 40) + "... to '1'"},
+  };
+  for (const auto& c : cases) {
+    errors.str("");
+    EXPECT_EQ(run(c.script), 2);
+    EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
+    EXPECT_LT(errors.str().size(), 200u);
+  }
+  // A failed expect quotes the same excerpt in its trace line.
+  EXPECT_EQ(run("expect field count_scossa " + word + "\n"), 1);
+  EXPECT_LT(trace.str().size(), 200u) << trace.str();
+  // The longest line allowed still runs.
+  const std::string longest = "wait 1" + std::string(kLongestScriptLine - 6, ' ') + "\n";
+  EXPECT_EQ(run(longest), 0) << errors.str();
 }
 
 TEST_F(RunnerTest, AFailedExpectExitsOneWithAFailLineAndStopsThere) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,17 @@ struct Command {
   std::vector<std::string> args;  ///< the last argument takes the rest of the line
 };
 
+/// The longest line a script may have: a longer one is surely not a script's, and is refused
+/// (named by its number) without ever being held whole.
+inline constexpr std::size_t kLongestScriptLine = 4096;
+
 /// Parses a script; on failure returns false with a message naming the line in `error`.
+bool parse_script(std::istream& in, std::vector<Command>& out, std::string& error);
 bool parse_script(const std::string& text, std::vector<Command>& out, std::string& error);
+
+/// A script's words as a message quotes them: whole when short, else their first characters
+/// and "...".
+std::string excerpt(const std::string& text);
 
 /// A script line that stops the run: status 1 for a failed expect, 2 for a line that cannot run.
 struct ScriptFailure {
