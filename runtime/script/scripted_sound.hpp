@@ -23,6 +23,8 @@ class ScriptedSound : public SoundPlayer {
   void stop_all() override;
   /// True while some channel of `asset` still sounds.
   bool sounding(const std::string& asset) const;
+  /// The channels held: those still sounding, and the last one of each asset that has ended.
+  std::size_t held() const { return channels_.size(); }
 
  private:
   struct Channel {
