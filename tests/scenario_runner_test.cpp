@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "runtime/content_loader.hpp"
+#include "runtime/data_folder_lock.hpp"
 #include "runtime/headless/scenario.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -136,6 +139,26 @@ TEST_F(RunnerTest, ALineTooLongForAScriptIsRefusedByNumberAndMessagesQuoteAnExce
   // The longest line allowed still runs.
   const std::string longest = "wait 1" + std::string(kLongestScriptLine - 6, ' ') + "\n";
   EXPECT_EQ(run(longest), 0) << errors.str();
+}
+
+// A second copy of the book on a data folder in use is refused, saying so, and touches nothing;
+// once the first is gone the folder is free again, and what a save ended midway left is gone.
+TEST_F(RunnerTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  std::string error;
+  {
+    const auto first = DataFolderLock::take(dir.path, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(run("wait 40\ntap bottone\n"), 2);
+    EXPECT_EQ(errors.str(),
+              "selvora: the data folder " + dir.path + " is in use by another copy of the book\n");
+    EXPECT_EQ(trace.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/VariabileLivello.store"));
+  }
+  std::ofstream(dir.path + "/VariabileLivello.store.Ab12Cd.tmp") << "selvora-store 1\n";
+  errors.str("");
+  EXPECT_EQ(run("wait 40\ntap bottone\nexpect store VariabileLivello VarLivello 1\n"), 0)
+      << errors.str();
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/VariabileLivello.store.Ab12Cd.tmp"));
 }
 
 TEST_F(RunnerTest, AFailedExpectExitsOneWithAFailLineAndStopsThere) {

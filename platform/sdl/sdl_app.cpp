@@ -36,6 +36,7 @@
 #include "platform/sdl/stage_shots.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
+#include "runtime/data_folder_lock.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -162,6 +163,8 @@ class DeviceApp {
         input_(recorder_ ? *recorder_ : static_cast<InputTarget&>(stage_input_)),
         script_(std::move(commands), script_hooks(data_dir)) {
     web_.set_network(setup.network);
+    // The device's writes (up to tens of ms each) never hold up a frame.
+    stores_.write_behind(device_log);
     const uint64_t seed = setup.seed ? *setup.seed : SDL_GetPerformanceCounter() % kSeedLimit;
     stage_.random().seed(seed);
     if (recorder_) recorder_->begin(setup, seed, data_dir, std::time(nullptr));
@@ -437,6 +440,11 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (data_dir.empty()) {
     std::cerr << "selvora: no folder for the book's stores (" << SDL_GetError()
               << "); name one with --data-dir\n";
+    return kCannotRun;
+  }
+  const auto held = DataFolderLock::take(data_dir, error);
+  if (!held) {
+    std::cerr << "selvora: " << error << "\n";
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);

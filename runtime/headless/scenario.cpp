@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "runtime/data_folder_lock.hpp"
 #include "runtime/headless/headless_world.hpp"
 #include "runtime/script/instant.hpp"
 #include "runtime/script/setup.hpp"
@@ -104,6 +105,12 @@ int Runner::run(std::vector<Command> script, ScriptFailure& failure) {
 
 int run_scenario(const std::vector<Command>& script, const Book& book, const std::string& data_dir,
                  std::ostream& trace, std::ostream& errors) {
+  std::string error;
+  const auto held = DataFolderLock::take(data_dir, error);
+  if (!held) {
+    errors << "selvora: " << error << "\n";
+    return 2;
+  }
   Runner runner(book, data_dir, trace);
   ScriptFailure failure{0, ""};
   const int status = runner.run(script, failure);

@@ -74,6 +74,7 @@ std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
   if (v == "expect store") {
     if (!valid_store_name(c.args[0]))
       throw ScriptFailure{2, "bad store name '" + excerpt(c.args[0]) + "'"};
+    s.stores().wait_for_saves();  // what the book saved, as the device holds it
     EventSink quiet;
     const Store device(c.args[0], hooks.data_dir + "/" + c.args[0] + ".store", quiet);
     const auto have = device.get(c.args[1]);
