@@ -14,6 +14,7 @@
 #include "platform/sdl/device_log.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/headless/scenario.hpp"
 
 namespace fs = std::filesystem;
@@ -103,6 +104,7 @@ std::unique_ptr<Fields> fresh_root_state(Stage&) {
 
 int run_headless(const Options& o, const std::string& content, const Library& library,
                  const Behaviours& behaviours) {
+  hear_ending_signals();  // the runner then ends as at its end, and the temporary folder goes
   std::vector<Command> script;
   if (!load_script(o.script, script)) return kCannotRun;
   add_device_flags(o, script);

@@ -37,6 +37,7 @@
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
 #include "runtime/data_folder_lock.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -380,7 +381,7 @@ int DeviceApp::run(DeviceReport* report) {
   stage_.start();
   show();
   mixer_.begin();
-  while (!quit_ && !(run_.close_at_end && script_.finished())) {
+  while (!quit_ && !ending_signal() && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
       handle(e);
@@ -423,6 +424,14 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kMallocArenas);
 #endif
   set_hints();
+  // SIGHUP, SIGTERM and SIGINT close the window as its close button does (SDL's own handlers
+  // hear only the last two).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  hear_ending_signals([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
     std::cerr << "selvora: no video (" << SDL_GetError() << ")\n";
