@@ -12,6 +12,7 @@
 #include "book/book.hpp"
 #include "book/places_ahead.hpp"
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/recording_file.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
 #include "runtime/ending_signals.hpp"
@@ -40,10 +41,14 @@ bool load_script(const std::string& path, std::vector<Command>& script) {
     return false;
   }
   std::string error;
-  if (!parse_script(path == "-" ? std::cin : file, script, error)) {
+  bool cut = false;
+  if (!parse_script(path == "-" ? std::cin : file, script, error, &cut)) {
     std::cerr << "selvora: script " << path << ": " << error << "\n";
     return false;
   }
+  if (cut)
+    std::cerr << "selvora: script " << path << ": the recording is cut short (it lacks its last "
+              << "line, \"" << kRecordingEnds << "\"): what it holds is played\n";
   return true;
 }
 
@@ -132,14 +137,15 @@ int run_window(const Options& o, const std::string& content, const Library& libr
       script,  scripted,   trace.stream(),   launched};
   run.book_loaded = std::move(book_loaded);
   run.places_ahead = places_ahead;
-  std::ofstream record;
+  std::unique_ptr<sdl::RecordingFile> record;
   if (!o.record.empty()) {
-    record.open(o.record);
+    std::string error;
+    record = sdl::RecordingFile::create(o.record, error);
     if (!record) {
-      std::cerr << "selvora: cannot write the recording " << o.record << "\n";
+      std::cerr << "selvora: cannot record: " << error << "\n";
       return kCannotRun;
     }
-    run.record = &record;
+    run.record = record.get();
   }
   return sdl::run_on_device(run);
 }

@@ -26,6 +26,7 @@
 #include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/opening_art.hpp"
+#include "platform/sdl/recording_file.hpp"
 #include "platform/sdl/reported_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
@@ -159,7 +160,11 @@ class DeviceApp {
                      desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_), outside_, stores_,
                      events_, setup.device, &renderer_}),
         stage_input_(stage_),
-        recorder_(run.record ? std::make_unique<SessionRecorder>(*run.record, stage_, stage_input_)
+        recorder_(run.record ? std::make_unique<SessionRecorder>(
+                                   [&file = *run.record](const std::string& line) {
+                                     file.write_line(line);
+                                   },
+                                   stage_, stage_input_)
                              : nullptr),
         input_(recorder_ ? *recorder_ : static_cast<InputTarget&>(stage_input_)),
         script_(std::move(commands), script_hooks(data_dir)) {

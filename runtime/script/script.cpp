@@ -119,9 +119,12 @@ bool parse_script(const std::string& text, std::vector<Command>& out, std::strin
   return parse_script(in, out, error);
 }
 
-bool parse_script(std::istream& in, std::vector<Command>& out, std::string& error) {
+bool parse_script(std::istream& in, std::vector<Command>& out, std::string& error, bool* cut) {
   std::string raw;
+  bool recording = false, ended = false;
   for (int line = 1; read_line(in, raw); ++line) {
+    if (line == 1) recording = raw.starts_with(kRecordingBegins);
+    ended = trim(raw) == kRecordingEnds || (ended && trim(raw).empty());
     if (raw.size() > kLongestScriptLine) {
       error = "line " + std::to_string(line) + ": longer than " +
               std::to_string(kLongestScriptLine) + " characters";
@@ -153,6 +156,7 @@ bool parse_script(std::istream& in, std::vector<Command>& out, std::string& erro
     }
     out.push_back(std::move(c));
   }
+  if (cut) *cut = recording && !ended;
   return true;
 }
 
