@@ -29,14 +29,9 @@ std::string bytes_at(std::ifstream& in, std::uint64_t at, std::size_t count) {
   return bytes;
 }
 
-struct Read {
-  std::optional<SoundFacts> facts;
-  std::string fault;
-};
-
 // A RIFF WAVE file: its chunks in turn, each an id, a length and that many bytes (padded to an
 // even length), until both "fmt " and "data" are found.
-Read wav_facts(std::ifstream& in, std::uint64_t size) {
+SoundRead wav_facts(std::ifstream& in, std::uint64_t size) {
   if (bytes_at(in, 0, 4) != "RIFF" || bytes_at(in, 8, 4) != "WAVE") return {{}, "not a WAV file"};
   std::optional<std::string> format;
   std::optional<std::uint64_t> data_bytes;
@@ -59,7 +54,7 @@ Read wav_facts(std::ifstream& in, std::uint64_t size) {
 
 // An Ogg Vorbis file: the channels and rate from the identification header in its first page,
 // the length from the position of the last page that gives one.
-Read ogg_facts(std::ifstream& in, std::uint64_t size) {
+SoundRead ogg_facts(std::ifstream& in, std::uint64_t size) {
   constexpr std::size_t kPageHead = 27;
   const std::string first = bytes_at(in, 0, kPageHead + 255 + 30);
   if (first.size() < kPageHead || !first.starts_with("OggS")) return {{}, "not an Ogg file"};
@@ -99,21 +94,21 @@ std::string sound_fault(const SoundFacts& facts) {
   return "";
 }
 
-std::string check_sound_file(const fs::path& file) {
+SoundRead read_sound_file(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::error_code ec;
   const std::uint64_t size = fs::file_size(file, ec);
-  if (!in || ec) return "cannot be read";
+  if (!in || ec) return {{}, "cannot be read"};
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  Read read;
-  if (ext == ".wav")
-    read = wav_facts(in, size);
-  else if (ext == ".ogg")
-    read = ogg_facts(in, size);
-  else
-    return "not a .wav or .ogg file";
+  if (ext == ".wav") return wav_facts(in, size);
+  if (ext == ".ogg") return ogg_facts(in, size);
+  return {{}, "not a .wav or .ogg file"};
+}
+
+std::string check_sound_file(const fs::path& file) {
+  const SoundRead read = read_sound_file(file);
   return read.facts ? sound_fault(*read.facts) : read.fault;
 }
 

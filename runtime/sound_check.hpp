@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace selvora {
@@ -23,9 +24,17 @@ inline constexpr double kLongestSoundSeconds = 600;
 /// rate or a length beyond the bounds), or "".
 std::string sound_fault(const SoundFacts& facts);
 
+/// What a sound file's header says, or why it says nothing.
+struct SoundRead {
+  std::optional<SoundFacts> facts;
+  std::string fault;  ///< set when there are no facts
+};
+
 /// Reads the facts of a WAV file (its "fmt " and "data" chunks) or an Ogg Vorbis file (its
-/// identification header and its last page's position) without decoding it, and checks them;
-/// returns "" or what is wrong with the file.
+/// identification header and its last page's position) without decoding it.
+SoundRead read_sound_file(const std::filesystem::path& file);
+
+/// The file's facts checked: "" or what is wrong with the file.
 std::string check_sound_file(const std::filesystem::path& file);
 
 }  // namespace selvora
