@@ -63,8 +63,11 @@ class Expansion {
     std::size_t grown = 0;
     for (auto amp = text.find('&'); amp != std::string_view::npos && grown < kBeyond;
          amp = text.find('&', amp + 1)) {
-      const auto semi = text.find(';', amp);
+      // A reference ends at ';' before any character a name cannot hold: each scan stops at the
+      // next '&' at the latest, so the whole text is read once.
+      const auto semi = text.find_first_of(";&<>\"' \t\r\n", amp + 1);
       if (semi == std::string_view::npos) break;
+      if (text[semi] != ';') continue;
       const auto it = entities_.values.find(text.substr(amp + 1, semi - amp - 1));
       if (it != entities_.values.end()) grown = add(grown, size(it->first, it->second));
     }

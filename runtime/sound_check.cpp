@@ -35,7 +35,11 @@ SoundRead wav_facts(std::ifstream& in, std::uint64_t size) {
   if (bytes_at(in, 0, 4) != "RIFF" || bytes_at(in, 8, 4) != "WAVE") return {{}, "not a WAV file"};
   std::optional<std::string> format;
   std::optional<std::uint64_t> data_bytes;
-  for (std::uint64_t at = 12; at + 8 <= size && !(format && data_bytes);) {
+  // A WAV file holds a few chunks: one that has not shown both among its first 64 is not one.
+  constexpr int kMostChunks = 64;
+  int chunks = 0;
+  for (std::uint64_t at = 12; at + 8 <= size && !(format && data_bytes) && chunks < kMostChunks;
+       ++chunks) {
     const std::string head = bytes_at(in, at, 8);
     const std::uint64_t length = little_endian(head.data() + 4, 4);
     if (head.starts_with("fmt "))
