@@ -6,7 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+
+#include "platform/sdl/device_log.hpp"
 
 namespace selvora::sdl {
 
@@ -51,10 +52,10 @@ void RecordingFile::write_line(const std::string& text) {
   cut_ = true;
   // Back to the end of the last whole line, so that what is there plays back as it was.
   const bool whole = ::ftruncate(fd_, written_) == 0;
-  std::cerr << "selvora: the recording " << path_ << " could not be written on ("
-            << std::strerror(why != 0 ? why : ENOSPC) << "): it ends "
-            << (whole ? "after" : "in the middle of") << " line " << lines_ + !whole
-            << ", and the session goes on unrecorded\n";
+  log_error("the recording " + path_ + " could not be written on (" +
+            std::strerror(why != 0 ? why : ENOSPC) + "): it ends " +
+            (whole ? "after" : "in the middle of") + " line " + std::to_string(lines_ + !whole) +
+            ", and the session goes on unrecorded");
 }
 
 }  // namespace selvora::sdl

@@ -97,8 +97,7 @@ TEST(RecordingFile, ADiskThatFillsMidwayLeavesWholeLinesAndSaysSo) {
   for (std::string line; std::getline(in, line); ++read)
     ASSERT_EQ(line, "move 123.456789 " + std::to_string(read) + ".25");
   EXPECT_EQ(read, lines - 1);
-  EXPECT_NE(said.find("selvora: the recording " + path + " could not be written on"),
-            std::string::npos)
+  EXPECT_NE(said.find("the recording " + path + " could not be written on"), std::string::npos)
       << said;
   EXPECT_NE(said.find("it ends after line " + std::to_string(read)), std::string::npos) << said;
 }
