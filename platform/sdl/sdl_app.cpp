@@ -26,6 +26,7 @@
 #include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/opening_art.hpp"
+#include "platform/sdl/recording_file.hpp"
 #include "platform/sdl/reported_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
@@ -37,6 +38,8 @@
 #include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
+#include "runtime/data_folder_lock.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/screen_area.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
@@ -160,11 +163,17 @@ class DeviceApp {
                      desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_), outside_, stores_,
                      events_, setup.device, &renderer_}),
         stage_input_(stage_),
-        recorder_(run.record ? std::make_unique<SessionRecorder>(*run.record, stage_, stage_input_)
+        recorder_(run.record ? std::make_unique<SessionRecorder>(
+                                   [&file = *run.record](const std::string& line) {
+                                     file.write_line(line);
+                                   },
+                                   stage_, stage_input_)
                              : nullptr),
         input_(recorder_ ? *recorder_ : static_cast<InputTarget&>(stage_input_)),
         script_(std::move(commands), script_hooks(data_dir)) {
     web_.set_network(setup.network);
+    // The device's writes (up to tens of ms each) never hold up a frame.
+    stores_.write_behind(log_warning);
     const uint64_t seed = setup.seed ? *setup.seed : SDL_GetPerformanceCounter() % kSeedLimit;
     stage_.random().seed(seed);
     if (recorder_) recorder_->begin(setup, seed, data_dir, std::time(nullptr));
@@ -382,7 +391,7 @@ int DeviceApp::run(DeviceReport* report) {
   stage_.start();
   show();
   mixer_.begin();
-  while (!quit_ && !(run_.close_at_end && script_.finished())) {
+  while (!quit_ && !ending_signal() && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
       handle(e);
@@ -425,6 +434,14 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kMallocArenas);
 #endif
   set_hints();
+  // SIGHUP, SIGTERM and SIGINT close the window as its close button does (SDL's own handlers
+  // hear only the last two).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  hear_ending_signals([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
     log_error(std::string("no video (") + SDL_GetError() + ")");
@@ -442,6 +459,11 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (data_dir.empty()) {
     log_error(std::string("no folder for the book's stores (") + SDL_GetError() +
               "); name one with --data-dir");
+    return kCannotRun;
+  }
+  const auto held = DataFolderLock::take(data_dir, error);
+  if (!held) {
+    log_error(error);
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);

@@ -21,6 +21,8 @@ class Stage;
 
 namespace selvora::sdl {
 
+class RecordingFile;
+
 /// A run of the book on the device.
 struct DeviceRun {
   const Library& library;
@@ -39,7 +41,7 @@ struct DeviceRun {
   /// Where the session is recorded as a script that plays back the same headless, if anywhere.
   /// While recording, pages are shown offline and the book hears sound positions on its own
   /// clock, as in a headless run.
-  std::ostream* record = nullptr;
+  RecordingFile* record = nullptr;
   /// Where the book still loads while the window opens: whether `library` and `behaviours`
   /// loaded (false: the run ends with status 2). Not valid: they are loaded already.
   std::shared_future<bool> book_loaded = {};
