@@ -12,6 +12,13 @@ bool has_instance(const Symbol& s, const std::string& name) {
                      [&](const Placement& p) { return p.name == name; });
 }
 
+// True when one placement of `name` stands on every frame from `first` to `last`.
+bool instance_stands(const Symbol& s, const std::string& name, int first, int last) {
+  return std::any_of(s.children.begin(), s.children.end(), [&](const Placement& p) {
+    return p.name == name && p.covers(first) && p.covers(last);
+  });
+}
+
 std::string where(const Symbol& s) {
   return s.file + ": symbol " + s.name;
 }
@@ -68,7 +75,17 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
         break;
       }
       case Kind::instance:
-        if (!has_instance(*s, n.name)) out.insert(where(*s) + ": missing instance " + n.name);
+        if (!has_instance(*s, n.name))
+          out.insert(where(*s) + ": missing instance " + n.name);
+        else if (n.first && !instance_stands(*s, n.name, n.first, n.last))
+          out.insert(where(*s) + ": instance " + n.name + " must stand on " +
+                     (n.first == n.last ? "frame " + std::to_string(n.first)
+                                        : "every frame from " + std::to_string(n.first) + " to " +
+                                              std::to_string(n.last)) +
+                     " (" + n.why + ")");
+        break;
+      case Kind::parked:
+        check_parked(*s, n, out);
         break;
       case Kind::frame:
         if (n.frame > s->frames)
@@ -83,6 +100,18 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
   for (const Check& check : checks_)
     for (auto& message : check(library)) out.insert(std::move(message));
   return {out.begin(), out.end()};
+}
+
+void Needs::check_parked(const Symbol& s, const Need& parked, std::set<std::string>& out) const {
+  const std::string frame = "frame " + std::to_string(parked.frame) + " (" + parked.why + ")";
+  for (const Need& n : needs_) {
+    if (n.kind != Kind::frame || n.why.empty() || n.cls != parked.cls) continue;
+    if (n.frame == parked.frame)
+      out.insert(where(s) + ": " + frame + " carries the script of the " + n.why);
+    else if (n.frame > parked.frame && n.why != parked.name)
+      out.insert(where(s) + ": " + frame + " must come after the " + n.why + " " +
+                 std::to_string(n.frame));
+  }
 }
 
 }  // namespace selvora

@@ -5,12 +5,21 @@
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
 #include "scenes/story_scene_frames.hpp"
+#include "scenes/story_scene_table.hpp"
 
 namespace selvora {
 
 SceneNeeds::SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown)
     : needs_(needs), cls_(std::move(cls)) {
-  needs_.frame(cls_, exit);
+  needs_.scripted(cls_, exit, "exit frame");
+  needs_.check([cls = cls_](const Library& library) {
+    std::vector<std::string> out;
+    const Symbol* scene = library.symbol(cls);
+    if (scene && !story_scene_with_class(cls))
+      out.push_back(scene->file + ": symbol " + cls +
+                    ": a scene clip with no row in the story-scene table");
+    return out;
+  });
   if (!has_crown) return;
   needs_.instance(cls_, kCrownStandby);
   needs_.label(kCrownStandbyClass, kCrownShakeEnd);
@@ -18,6 +27,12 @@ SceneNeeds::SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown)
 
 SceneNeeds& SceneNeeds::instance(const std::string& name) {
   needs_.instance(cls_, name);
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::pose(const std::string& name, int frame) {
+  needs_.instance_on(cls_, name, frame, frame,
+                     "the script of frame " + std::to_string(frame) + " reaches it");
   return *this;
 }
 
@@ -44,16 +59,19 @@ SceneNeeds& SceneNeeds::run(const std::string& label, int resting, int reaches) 
   needs_.label_within(cls_, label, resting + 1, reaches, "",
                       "the run from frame " + std::to_string(resting) + " that must reach frame " +
                           std::to_string(reaches));
+  needs_.scripted(cls_, resting, "frame a run starts from");
+  needs_.scripted(cls_, reaches, "frame a run reaches");
   return *this;
 }
 
 SceneNeeds& SceneNeeds::label_on(const std::string& label, int frame, const std::string& role) {
   needs_.label_within(cls_, label, frame, frame, "", "the " + role);
+  needs_.scripted(cls_, frame, role);
   return *this;
 }
 
 SceneNeeds& SceneNeeds::frame(int frame) {
-  needs_.frame(cls_, frame);
+  needs_.scripted(cls_, frame, "scripted frame");
   return *this;
 }
 

@@ -32,12 +32,14 @@ struct CrownPair {
 /// the content check names a scene whose frames, labels and instances do not fit each other.
 class SceneNeeds {
  public:
-  /// The clip class `cls` with its exit frame `exit` and, unless `has_crown` is false, the
-  /// crown standby.
+  /// The clip class `cls` of a story scene, with its exit frame `exit` and, unless `has_crown`
+  /// is false, the crown standby. The class must have a row in the story-scene table.
   SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown = true);
 
   /// A child that the scripts name: a pose clip, a prop.
   SceneNeeds& instance(const std::string& name);
+  /// A child that the script of `frame` attaches a handler to, or moves: it stands on that frame.
+  SceneNeeds& pose(const std::string& name, int frame);
   /// A child `name` inside the pose clip `pose`, which a script moves.
   SceneNeeds& inner(const std::string& pose, const std::string& name);
   /// A run that a handler plays from `label` while the clip rests on frame `resting`: the label
@@ -51,7 +53,8 @@ class SceneNeeds {
   SceneNeeds& stage_runs(const Stage (&stages)[N], int last_reaches) {
     for (std::size_t i = 0; i < N; ++i) {
       const int reaches = i + 1 < N ? stages[i + 1].resting_frame : last_reaches;
-      instance(stages[i].pose).run(stages[i].run, stages[i].resting_frame, reaches);
+      pose(stages[i].pose, stages[i].resting_frame)
+          .run(stages[i].run, stages[i].resting_frame, reaches);
     }
     return *this;
   }

@@ -15,12 +15,13 @@ constexpr Departures elephant{.rests_on_frame_1 = true,
                               .phone_pair_removal = 62,
                               .phone_home_screen = 97};
 constexpr Departures rests_on_1{.rests_on_frame_1 = true};
+constexpr Departures koala{.parks_before_exit = true};
 
 // clang-format off
 constexpr StoryScene kScenes[] = {
   // scene                   clip     clip class              first  end  focus pair             by  departures
   {"ELEFANTE",               "s1e",   "mc_elefante_se_337",    1397, 330, "ANIMALE_SC_elefante", N, elephant},
-  {"01_KOALA",               "s1",    "mc_s1_koala_363",       1738, 240, "ANIMALE_SC1",         N, none},
+  {"01_KOALA",               "s1",    "mc_s1_koala_363",       1738, 240, "ANIMALE_SC1",         N, koala},
   {"01b_KOALA_2",            "s1b",   "mc_koala2_s1b_373",     2049,  85, "ANIMALE_SC1b",        N, none},
   {"06_RICCIO",              "s6",    "mc_riccio_s6_375",      2360, 170, "ANIMALE_SC06",        N, none},
   {"03_RINOCERONTE",         "s3",    "mc_rino_s03_388",       2671, 330, "ANIMALE_SC03",        N, none},
@@ -66,6 +67,12 @@ const StoryScene* story_scene_named(const std::string& scene) {
 const StoryScene* story_scene_with_clip(const std::string& clip) {
   for (const StoryScene& s : kScenes)
     if (clip == s.clip) return &s;
+  return nullptr;
+}
+
+const StoryScene* story_scene_with_class(const std::string& clip_class) {
+  for (const StoryScene& s : kScenes)
+    if (clip_class == s.clip_class) return &s;
   return nullptr;
 }
 

@@ -16,6 +16,8 @@ struct Departures {
   int phone_return = 62;        ///< label "start_home_iphone_<clip>"; frame rate, silence, sound
   int phone_pair_removal = 62;  ///< where the phone road removes the focus pair
   int phone_home_screen = 98;
+  /// The end frame lies before the exit frame, past the last disarming ("01_KOALA").
+  bool parks_before_exit = false;
 };
 
 /// One story scene of the main timeline: an animal scene or a finale.
@@ -32,6 +34,8 @@ struct StoryScene {
   std::string tablet_return_label() const { return std::string("start_home_") + clip; }
   std::string phone_return_label() const { return std::string("start_home_iphone_") + clip; }
   bool has_focus_pair() const { return focus_pair[0] != '\0'; }
+  /// An animal scene; the finales, which have no focus pair, are parked on their frame 1.
+  bool animal() const { return has_focus_pair(); }
 };
 
 inline constexpr int kClipFrame = 2;
@@ -47,6 +51,8 @@ std::span<const StoryScene> story_scenes();
 const StoryScene* story_scene_named(const std::string& scene);
 /// The row whose scene clip is named `clip`, or nullptr.
 const StoryScene* story_scene_with_clip(const std::string& clip);
+/// The row whose scene clip is of class `clip_class`, or nullptr.
+const StoryScene* story_scene_with_class(const std::string& clip_class);
 
 /// The tree scene's frames of the same kind (its start frame is the tree's own).
 struct TreeSceneFrames {

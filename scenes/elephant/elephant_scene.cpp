@@ -106,8 +106,8 @@ void ElephantScene::show_crown(bool shown) {
 
 void ElephantScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kClass, kExit);
-  for (const Rest& r : kRests) scene.instance(r.pose).run(r.jump, r.frame, r.jump_reaches);
-  scene.instance(kDancingTree).instance(kChestnut).instance(kMouse).frame(kDance);
+  for (const Rest& r : kRests) scene.pose(r.pose, r.frame).run(r.jump, r.frame, r.jump_reaches);
+  scene.pose(kDancingTree, kDance).pose(kChestnut, kChestnutArmed).pose(kMouse, kMouseRest);
   scene.run(kMouseEats, kMouseRest, kDisarming);
 }
 

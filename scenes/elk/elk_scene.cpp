@@ -62,8 +62,8 @@ void ElkScene::look_up() {
 // The scene arms the crown only where the content holds one.
 void ElkScene::declare(Needs& needs) {
   SceneNeeds(needs, kElk, kExit, /*has_crown=*/false)
-      .instance(kWithLeaves)
-      .instance(kLookingUp)
+      .pose(kWithLeaves, kStage1)
+      .pose(kLookingUp, kStage2)
       .label_on("start_alce", kStage1, "resting frame that the small shake returns to")
       .run("vola", kStage2, kDisarming)
       .sound(kHeadShake);

@@ -49,7 +49,7 @@ void KangarooScene::Cangu_salta1() {
 void KangarooScene::declare(Needs& needs) {
   SceneNeeds(needs, kScene, kExit)
       .instance(kBouncing)
-      .instance(kButton)
+      .pose(kButton, kRestingFrame)
       .label_on(kResting, kRestingFrame, "resting frame")
       .run(kJump, kRestingFrame, kJumpEnd)
       .run(kLeave, kJumpEnd, kDisarming)  // after the jump, which would bring it back to rest

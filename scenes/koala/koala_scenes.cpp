@@ -65,7 +65,7 @@ KoalaSecondScene::KoalaSecondScene(Clip& self) : SceneClip(self) {
 
 void KoalaSecondScene::declare(Needs& needs) {
   SceneNeeds(needs, kKoala2, kKoala2Exit)
-      .instance(kSeated)
+      .pose(kSeated, kKoala2Resting)
       .run("koalabis_uscita", kKoala2Resting, kKoala2Disarming);
 }
 
@@ -83,7 +83,7 @@ KoalaBisScene::KoalaBisScene(Clip& self) : SceneClip(self) {
 
 void KoalaBisScene::declare(Needs& needs) {
   SceneNeeds(needs, kKoalaBis, kKoalaBisExit)
-      .instance(kSeated)
+      .pose(kSeated, kKoalaBisResting)
       .run("koala_uscita", kKoalaBisResting, kKoalaBisDisarming);
 }
 

@@ -101,9 +101,9 @@ void MouseScene::look_check() {
 
 void MouseScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kClass, kExit);
-  scene.instance(kMouse).sound(kLookSound);
-  for (int n = 1; n <= 3; ++n) scene.instance(chestnut(n));
-  for (const Rest& r : kRests) scene.run(r.meal, r.frame, r.meal_reaches);
+  scene.sound(kLookSound);
+  for (const Rest& r : kRests) scene.pose(kMouse, r.frame).run(r.meal, r.frame, r.meal_reaches);
+  for (int n = 1; n <= 3; ++n) scene.pose(chestnut(n), kFirstRest);
   scene.frame(kCrownDisarming);
 }
 
