@@ -101,8 +101,8 @@ void SceneClip::sound_on_frame(int frame, std::string asset) {
   on_frame(frame, [this, asset = std::move(asset)] { play_sound(asset); });
 }
 
-void SceneClip::exit_frame(int frame, std::string next) {
-  on_frame(frame, [this, next = std::move(next)] { leave_to(next); });
+void SceneClip::exit_frame(int frame) {
+  on_frame(frame, [this] { leave(); });
 }
 
 void SceneClip::attach(const std::string& pose, Kind kind, const std::string& name,
@@ -173,9 +173,9 @@ ChannelId SceneClip::play_sound(const std::string& asset) {
   return stage().sound().play(asset, 0, 0);
 }
 
-void SceneClip::leave_to(const std::string& next) {
+void SceneClip::leave() {
   self().stop();
-  leave_story_scene(stage(), next);
+  leave_story_scene(stage());
 }
 
 }  // namespace selvora

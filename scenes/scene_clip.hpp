@@ -87,9 +87,9 @@ class SceneClip : public Behaviour {
   void disarming_frame(int frame, std::vector<const CrownPair*> pairs);
   /// A frame that plays a fresh instance of `asset` once; it sounds on when the clip moves on.
   void sound_on_frame(int frame, std::string asset);
-  /// The exit frame: the clip stops and the main timeline plays `next` (the tree by default)
-  /// from its frame 1.
-  void exit_frame(int frame, std::string next = "00_SELVORA");
+  /// The exit frame: the clip stops and the main timeline plays, from its frame 1, the scene
+  /// where the story says this scene's end leads (the tree, or a bird scene after the kangaroo).
+  void exit_frame(int frame);
 
   /// Attaches handler `name` for `kind` to the child `pose`; a missing child is skipped.
   void attach(const std::string& pose, Kind kind, const std::string& name,
@@ -116,8 +116,8 @@ class SceneClip : public Behaviour {
   /// Plays a fresh instance of `asset` once and returns its channel, for a scene that stops
   /// it later.
   ChannelId play_sound(const std::string& asset);
-  /// Stops the clip and leaves the story scene for frame 1 of `next`.
-  void leave_to(const std::string& next);
+  /// What the exit frame does: stops the clip and leaves the story scene for where its end leads.
+  void leave();
 
  private:
   void crown_touched(const CrownPair& pair);

@@ -1,9 +1,14 @@
 #include "scenes/story_scene_frames.hpp"
 
+#include <string_view>
+
 #include "core/focus_pairs.hpp"
+#include "runtime/assert.hpp"
 #include "runtime/needs.hpp"
 #include "scenes/story_scene_table.hpp"
 #include "shell/back_home.hpp"
+#include "tree/story_table.hpp"
+#include "tree/tree_scene.hpp"
 
 namespace selvora {
 
@@ -136,10 +141,13 @@ void declare_back_home_buttons(Needs& needs, const std::string& scene, int first
   needs.instance_on("main", kBackHomePhone, first_frame, last, why);
 }
 
-void leave_story_scene(Stage& stage, const std::string& next) {
-  const StoryScene* row = story_scene_named(stage.main().current_scene());
+void leave_story_scene(Stage& stage) {
+  const std::string scene = stage.main().current_scene();
+  const std::string_view end = story_scene_end(scene, root_state(stage).count_scossa);
+  SELVORA_ASSERT(end != kHome);  // only the finales end at home, and by their own road
+  const StoryScene* row = story_scene_named(scene);
   if (row && row->has_focus_pair()) remove_focus_pair(stage, row->focus_pair);
-  stage.main().goto_and_play(next, 1);
+  stage.main().goto_and_play(end == kTree ? kTreeScene : std::string(end), 1);
 }
 
 }  // namespace selvora

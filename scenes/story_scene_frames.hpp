@@ -38,8 +38,9 @@ void declare_story_scene(Needs& needs, const StoryScene& row);
 void declare_back_home_buttons(Needs& needs, const std::string& scene, int first_frame,
                                const Departures& d);
 
-/// Leaves the story scene shown for frame 1 of scene `next`, which plays: the scene's focus
-/// pair is removed first, so that it acts only while its own scene is shown.
-void leave_story_scene(Stage& stage, const std::string& next);
+/// Leaves the story scene shown for frame 1 of the scene where the story says its end leads,
+/// which plays: the scene's focus pair is removed first, so that it acts only while its own
+/// scene is shown.
+void leave_story_scene(Stage& stage);
 
 }  // namespace selvora

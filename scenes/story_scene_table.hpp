@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "tree/tree_scene.hpp"
+
 namespace selvora {
 
 /// How a scene pair names its scene's deactivated frame: by frame number 50 or by the label
@@ -54,14 +56,14 @@ const StoryScene* story_scene_with_clip(const std::string& clip);
 /// The row whose scene clip is of class `clip_class`, or nullptr.
 const StoryScene* story_scene_with_class(const std::string& clip_class);
 
-/// The tree scene's frames of the same kind (its start frame is the tree's own).
+/// The tree scene's frames of the same kind (its start frame is the tree's own, which publishes
+/// the same labels).
 struct TreeSceneFrames {
-  static constexpr const char* scene = "00_SELVORA";
-  static constexpr int first_frame = 1086;
-  static constexpr const char* focus_pair = "ANIMALE_SC_selvora";
-  static constexpr const char* tablet_return_label = "start_home_selvora";
-  static constexpr const char* phone_return_label = "start_home_iphone_selvora";
-  static constexpr int end_frame = 240;
+  static constexpr const char* scene = kTreeScene;
+  static constexpr int first_frame = kTreeFirstFrame;
+  static constexpr const char* focus_pair = kTreeFocusPair;
+  static constexpr const char* tablet_return_label = kTreeTabletReturn;
+  static constexpr const char* phone_return_label = kTreePhoneReturn;
   static constexpr Departures departures{};
 };
 

@@ -34,7 +34,7 @@ StartOfPlay::StartOfPlay(MainTimeline& m) : m_(m) {
 }
 
 void StartOfPlay::needs(Needs& n) {
-  n.scene("00_SELVORA", 1086);
+  n.scene(kTreeScene, kTreeFirstFrame);
   for (const CoverLayout* l : kCoverLayouts) {
     n.label("main", l->descent_label, "Copertina");
     n.instance("main", l->squirrels);
@@ -98,7 +98,7 @@ void StartOfPlay::restartSquirrels() {
 
 // The wind is not stopped: it is the background of the game and plays on into the tree.
 void StartOfPlay::toTheTree(const CoverLayout& layout) {
-  m_.clip().goto_and_play("00_SELVORA", 1);
+  m_.clip().goto_and_play(kTreeScene, 1);
   cover().music(layout).tune.remove();
 }
 

@@ -1,6 +1,9 @@
 #include "tree/story_table.hpp"
 
+#include <algorithm>
 #include <string_view>
+
+#include "tree/falling_clips.hpp"
 
 namespace selvora {
 
@@ -78,10 +81,23 @@ const StoryStep* story_step(int count) {
   return nullptr;
 }
 
-const char* bird_scene_after_kangaroo(int count) {
-  for (const StoryStep& s : kStory)
-    if (s.falls && std::string_view(s.falls) == "cangu" && s.next == count) return s.ends_at;
-  return "07_CORVI";
+std::string scene_of(const StoryStep& step) {
+  if (step.scene) return step.scene;
+  const auto falls = falling_clips();
+  const auto clip = std::find_if(falls.begin(), falls.end(), [&step](const FallingClip& c) {
+    return std::string_view(c.instance) == step.falls;
+  });
+  return clip == falls.end() ? "" : clip->scene(step.next);
+}
+
+const char* story_scene_end(const std::string& scene, int count) {
+  const StoryStep* first = nullptr;
+  for (const StoryStep& step : kStory) {
+    if (scene_of(step) != scene) continue;
+    if (step.next == count) return step.ends_at;
+    if (!first) first = &step;
+  }
+  return first ? first->ends_at : kTree;
 }
 
 }  // namespace selvora

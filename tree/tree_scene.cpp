@@ -17,7 +17,6 @@ constexpr double kSelvoraTimerMs = 2000;
 constexpr double kIdleTimerMs = 8000;
 constexpr double kArmSwingSeconds = 0.4;
 constexpr double kTreeFrameRate = 35;
-constexpr int kTreeFirstFrame = 1086;
 
 }  // namespace
 
@@ -31,9 +30,9 @@ TreeScene::TreeScene(MainTimeline& m) : m_(m), stage_(m.stage()), leaves_(m.stag
 // Frame 1: every visit starts from the same state.
 void TreeScene::setup() {
   RootState& root = m_.root();
-  root.label_prefix = "start_home_selvora";
-  root.label_prefix_iphone = "start_home_iphone_selvora";
-  root.frame_end_livello_game = 240;
+  root.label_prefix = kTreeTabletReturn;
+  root.label_prefix_iphone = kTreePhoneReturn;
+  root.frame_end_livello_game = kTreeEndFrame;
   root.movieclip_livello = "";
   m_.clip().stop();
 

@@ -1,6 +1,5 @@
 #include "scenes/kangaroo/kangaroo_scene.hpp"
 
-#include "core/root_state.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
@@ -32,8 +31,7 @@ KangarooScene::KangarooScene(Clip& self) : SceneClip(self) {
     play_sound(kLeavingSound);
     disarm_crown(crown_);
   });
-  on_frame(kExit,
-           [this] { leave_to(bird_scene_after_kangaroo(root_state(stage()).count_scossa)); });
+  exit_frame(kExit);  // on to the bird scene that the story gives the kangaroo's step
 }
 
 void KangarooScene::Cangu_salta1() {
@@ -54,17 +52,6 @@ void KangarooScene::declare(Needs& needs) {
       .run(kJump, kRestingFrame, kJumpEnd)
       .run(kLeave, kJumpEnd, kDisarming)  // after the jump, which would bring it back to rest
       .sound(kLeavingSound);
-}
-
-std::string bird_scene_after_kangaroo(int count_scossa) {
-  switch (count_scossa) {
-    case 26:
-      return "07_UCCELLINI";
-    case 52:
-      return "07_AQUILE";
-    default:
-      return "07_CORVI";
-  }
 }
 
 }  // namespace selvora

@@ -79,7 +79,7 @@ SnakeScene::SnakeScene(Clip& self, const SnakeVersion& version)
   });
   on_frame(kExit, [this] {
     if (version_.holds_climbing_sound) stage().sound().stop(climbing_);
-    leave_to("00_SELVORA");
+    leave();
   });
 }
 
