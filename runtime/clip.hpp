@@ -108,7 +108,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void advance(uint64_t tick);
   /// Takes the clip and its children off the display: handlers and checks die with them.
   void remove();
-  uint64_t born_tick() const { return born_tick_; }
   /// Set once a handler or check has been attached to the clip (so removal looks for them).
   void mark_handled() { handled_ = true; }
   bool handled() const { return handled_; }

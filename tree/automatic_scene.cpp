@@ -37,19 +37,19 @@ AutomaticScene::AutomaticScene(MainTimeline& m) : m_(m), stage_(m.stage()) {
 void AutomaticScene::start_loop_selvora() {
   place_back_home_buttons(stage_, "torna_home2", "torna_home_iphone2", HiddenPhoneButton::moved);
   stage_.off(Kind::accel, kAccelHandler);
-  loop_acc_animazione = 0;
+  loop_acc_animazione_ = 0;
   gust("foglieSx");
 }
 
 void AutomaticScene::loop_pass() {
-  ++loop_acc_animazione;
+  ++loop_acc_animazione_;
   gust("foglieDx");
 }
 
 // The stretch from "start_loop_selvora_dx" plays twice.
 void AutomaticScene::loop_end() {
   gust("foglieDx");
-  if (loop_acc_animazione < kLoopPasses) m_.clip().goto_and_play("start_loop_selvora_dx");
+  if (loop_acc_animazione_ < kLoopPasses) m_.clip().goto_and_play("start_loop_selvora_dx");
 }
 
 // The automatic choice: the same story step as a fall in the tree, but the stored cycle start

@@ -35,13 +35,13 @@ KangarooScene::KangarooScene(Clip& self) : SceneClip(self) {
 }
 
 void KangarooScene::Cangu_salta1() {
-  if (count_cangu >= kJumpsBeforeLeaving) {
+  if (count_cangu_ >= kJumpsBeforeLeaving) {
     self().goto_and_play(kLeave);
-    count_cangu = 0;
+    count_cangu_ = 0;
     return;
   }
   self().goto_and_play(kJump);
-  ++count_cangu;
+  ++count_cangu_;
 }
 
 void KangarooScene::declare(Needs& needs) {

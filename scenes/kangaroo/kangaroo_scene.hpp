@@ -18,7 +18,7 @@ class KangarooScene : public SceneClip {
   void Cangu_salta1();
 
   CrownPair crown_{"scuoti_selvora_livello4", "check_fine_anim_selvora4"};
-  int count_cangu = 0;
+  int count_cangu_ = 0;
 };
 
 }  // namespace selvora
