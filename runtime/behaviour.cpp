@@ -1,12 +1,27 @@
 #include "runtime/behaviour.hpp"
 
+#include "runtime/assert.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
+#include "runtime/stage.hpp"
 
 namespace selvora {
 
 void Behaviour::on_frame(int frame, std::function<void()> fn) {
+  SELVORA_ASSERT(!self_.has_script(frame));  // a second script would silently replace the first
   self_.set_script(frame, std::move(fn));
+}
+
+void Behaviour::stop_on_frame(int frame) {
+  on_frame(frame, [this] { self_.stop(); });
+}
+
+void Behaviour::sound_on_frame(int frame, std::string asset) {
+  on_frame(frame, [this, asset = std::move(asset)] { play_sound(asset); });
+}
+
+ChannelId Behaviour::play_sound(const std::string& asset) {
+  return self_.stage().sound().play(asset, 0, 0);
 }
 
 void Behaviours::add(const std::string& cls, Make make, Declare declare) {

@@ -102,6 +102,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Used by Behaviour, Stage and the runtime's own parts.
   void set_script(int frame, std::function<void()> fn) { scripts_[frame] = std::move(fn); }
+  bool has_script(int frame) const { return scripts_.count(frame) != 0; }
   /// Makes the behaviour and enters frame 1 (children made, frame 1's script run).
   void construct();
   /// One tick: advances a playing play head (wrapping past the last frame), then its children.

@@ -97,10 +97,6 @@ void SceneClip::disarming_frame(int frame, std::vector<const CrownPair*> pairs) 
   });
 }
 
-void SceneClip::sound_on_frame(int frame, std::string asset) {
-  on_frame(frame, [this, asset = std::move(asset)] { play_sound(asset); });
-}
-
 void SceneClip::exit_frame(int frame) {
   on_frame(frame, [this] { leave(); });
 }
@@ -167,10 +163,6 @@ void SceneClip::check_crown_shake(const CrownPair& pair) {
   if (!crown || crown->current_label() != kCrownShakeEnd) return;
   crown->off(Kind::check, pair.check);
   arm_crown(pair);
-}
-
-ChannelId SceneClip::play_sound(const std::string& asset) {
-  return stage().sound().play(asset, 0, 0);
 }
 
 void SceneClip::leave() {

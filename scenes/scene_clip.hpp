@@ -85,8 +85,6 @@ class SceneClip : public Behaviour {
   void resting_frame(int frame, std::function<void()> arm);
   /// A frame of a leaving run that disarms the crown pairs given.
   void disarming_frame(int frame, std::vector<const CrownPair*> pairs);
-  /// A frame that plays a fresh instance of `asset` once; it sounds on when the clip moves on.
-  void sound_on_frame(int frame, std::string asset);
   /// The exit frame: the clip stops and the main timeline plays, from its frame 1, the scene
   /// where the story says this scene's end leads (the tree, or a bird scene after the kangaroo).
   void exit_frame(int frame);
@@ -113,9 +111,6 @@ class SceneClip : public Behaviour {
   /// Shakes the crown from its frame 2, also while it shakes already, and watches it.
   void shake_crown(const CrownPair& pair);
 
-  /// Plays a fresh instance of `asset` once and returns its channel, for a scene that stops
-  /// it later.
-  ChannelId play_sound(const std::string& asset);
   /// What the exit frame does: stops the clip and leaves the story scene for where its end leads.
   void leave();
 

@@ -33,7 +33,7 @@ constexpr FallingClip kFallingClips[] = {
 class FallingAnimal : public Behaviour {
  public:
   FallingAnimal(Clip& self, const FallingClip& clip) : Behaviour(self), clip_(clip) {
-    on_frame(1, [this] { this->self().stop(); });
+    stop_on_frame(1);
     on_frame(2, [this] { handOver(); });
   }
 

@@ -112,8 +112,8 @@ void ElephantScene::declare(Needs& needs) {
 }
 
 ElephantBody::ElephantBody(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stop(); });
-  on_frame(kBodyTurn, [this] { this->self().stage().sound().play("ELEFANTESIGIRA", 0, 0); });
+  stop_on_frame(1);
+  sound_on_frame(kBodyTurn, "ELEFANTESIGIRA");
   on_frame(kBodyLoopEnd, [this] { this->self().goto_and_play(kStandby); });
 }
 

@@ -73,7 +73,7 @@ void ElkScene::declare(Needs& needs) {
 }
 
 ElkWithLeaves::ElkWithLeaves(Clip& self) : Behaviour(self) {
-  on_frame(kLaugh, [this] { laugh_ = this->self().stage().sound().play("CERVOride", 0, 0); });
+  on_frame(kLaugh, [this] { laugh_ = play_sound("CERVOride"); });
   on_frame(kLaughCut, [this] { this->self().stage().sound().stop(laugh_); });
 }
 
@@ -83,9 +83,9 @@ void ElkWithLeaves::declare(Needs& needs) {
 }
 
 ElkLookingUp::ElkLookingUp(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stop(); });
+  stop_on_frame(1);
   on_frame(kLookAhead, [this] { this->self().goto_and_stop("alce_inizio"); });
-  on_frame(kLookUpSound, [this] { this->self().stage().sound().play("ALCEGUARDASU", 0, 0); });
+  sound_on_frame(kLookUpSound, "ALCEGUARDASU");
   on_frame(kLookLoopEnd, [this] { this->self().goto_and_play("alce_guarda"); });
 }
 

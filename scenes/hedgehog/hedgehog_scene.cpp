@@ -118,10 +118,9 @@ void HedgehogScene::declare(Needs& needs) {
 }
 
 FallingHedgehog::FallingHedgehog(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stop(); });
-  on_frame(kFallSound,
-           [this] { this->self().stage().sound().play("RICCIcadonodall_albero", 0, 0); });
-  on_frame(kLanded, [this] { this->self().stop(); });
+  stop_on_frame(1);
+  sound_on_frame(kFallSound, "RICCIcadonodall_albero");
+  stop_on_frame(kLanded);
 }
 
 void FallingHedgehog::declare(Needs& needs) {

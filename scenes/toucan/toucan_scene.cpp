@@ -95,9 +95,9 @@ void ToucanJuggling::declare(Needs& needs) {
 }
 
 ToucanJugglingStart::ToucanJugglingStart(Clip& self) : Behaviour(self) {
-  on_frame(6, [this] { this->self().stage().sound().play("TUCANOiniziogiocoliere2", 0, 0); });
-  on_frame(11, [this] { this->self().stage().sound().play("TUCANOgiocoliereloop", 0, 0); });
-  on_frame(19, [this] { this->self().stop(); });
+  sound_on_frame(6, "TUCANOiniziogiocoliere2");
+  sound_on_frame(11, "TUCANOgiocoliereloop");
+  stop_on_frame(19);
 }
 
 void ToucanJugglingStart::declare(Needs& needs) {
