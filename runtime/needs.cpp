@@ -104,8 +104,10 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
 
 void Needs::check_parked(const Symbol& s, const Need& parked, std::set<std::string>& out) const {
   const std::string frame = "frame " + std::to_string(parked.frame) + " (" + parked.why + ")";
+  std::set<int> seen;  // a frame scripted in two roles is named once, by the first
   for (const Need& n : needs_) {
     if (n.kind != Kind::frame || n.why.empty() || n.cls != parked.cls) continue;
+    if (!seen.insert(n.frame).second) continue;
     if (n.frame == parked.frame)
       out.insert(where(s) + ": " + frame + " carries the script of the " + n.why);
     else if (n.frame > parked.frame && n.why != parked.name)

@@ -1,6 +1,7 @@
 #include "scenes/scene_clip.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
@@ -23,6 +24,25 @@ SceneNeeds::SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown)
   if (!has_crown) return;
   needs_.instance(cls_, kCrownStandby);
   needs_.label(kCrownStandbyClass, kCrownShakeEnd);
+}
+
+SceneNeeds::SceneNeeds(Needs& needs, const SceneTable& table, bool has_crown)
+    : SceneNeeds(needs, table.cls, table.exit, has_crown) {
+  if (table.disarming) needs_.scripted(cls_, table.disarming, "disarming frame");
+  stages(table.stages, table.disarming ? table.disarming : table.exit);
+  for (const SceneSound& s : table.sounds) {
+    needs_.scripted(cls_, s.frame, "frame of a sound");
+    sound(s.asset);
+  }
+}
+
+SceneNeeds& SceneNeeds::stages(std::span<const SceneStage> stages, int last_reaches) {
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const SceneStage& s = stages[i];
+    const int next = i + 1 < stages.size() ? stages[i + 1].rest : last_reaches;
+    pose(s.pose, s.rest).run(s.run, s.rest, s.reaches ? s.reaches : next);
+  }
+  return *this;
 }
 
 SceneNeeds& SceneNeeds::instance(const std::string& name) {
@@ -82,6 +102,31 @@ SceneNeeds& SceneNeeds::sound(const std::string& asset) {
 
 Stage& SceneClip::stage() const {
   return self().stage();
+}
+
+void SceneClip::script_table(const SceneTable& table, std::function<void(const SceneStage&)> arm,
+                             std::vector<const CrownPair*> crowns) {
+  std::map<int, std::vector<std::function<void()>>> frames;
+  for (const SceneStage& s : table.stages)
+    frames[s.rest].push_back([this, &s, arm] {
+      self().stop();
+      arm(s);
+    });
+  for (const SceneSound& s : table.sounds)
+    frames[s.frame].push_back([this, asset = s.asset] { play_sound(asset); });
+  if (table.disarming)
+    frames[table.disarming].push_back([this, crowns = std::move(crowns)] {
+      for (const CrownPair* p : crowns) disarm_crown(*p);
+    });
+  frames[table.exit].push_back([this] { leave(); });
+  for (auto& [frame, run] : frames)
+    on_frame(frame, [run = std::move(run)] {
+      for (const auto& fn : run) fn();
+    });
+}
+
+void SceneClip::attach_stage(const SceneStage& s, Kind kind) {
+  attach(s.pose, kind, s.touch, play_from(s.run));
 }
 
 void SceneClip::resting_frame(int frame, std::function<void()> arm) {

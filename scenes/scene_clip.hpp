@@ -8,6 +8,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/input.hpp"
 #include "runtime/sound_player.hpp"
+#include "scenes/scene_table.hpp"
 
 namespace selvora {
 
@@ -35,7 +36,15 @@ class SceneNeeds {
   /// The clip class `cls` of a story scene, with its exit frame `exit` and, unless `has_crown`
   /// is false, the crown standby. The class must have a row in the story-scene table.
   SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown = true);
+  /// The same for the scene clip of `table`, with what the table counts on: each stage's pose on
+  /// its resting frame and its run from there to the frame it reaches, each sound on its frame,
+  /// the disarming frame.
+  SceneNeeds(Needs& needs, const SceneTable& table, bool has_crown = true);
 
+  /// Stages that follow one another: each one's pose stands on its resting frame, and its run,
+  /// played from its label while the clip rests there, reaches the frame the stage names, or
+  /// else the next stage's resting frame, and the last one `last_reaches`.
+  SceneNeeds& stages(std::span<const SceneStage> stages, int last_reaches);
   /// A child that the scripts name: a pose clip, a prop.
   SceneNeeds& instance(const std::string& name);
   /// A child that the script of `frame` attaches a handler to, or moves: it stands on that frame.
@@ -46,18 +55,6 @@ class SceneNeeds {
   /// stands after that frame and no later than `reaches`, the frame whose script the run must
   /// reach (the next resting frame, the disarming frame it passes, or the frame that ends it).
   SceneNeeds& run(const std::string& label, int resting, int reaches);
-  /// The runs of stages that follow one another: the run of each, played from its label while
-  /// the clip rests on the stage's frame, reaches the next stage's resting frame, and the last
-  /// one `last_reaches`. Each stage's pose is a child the scripts name.
-  template <class Stage, std::size_t N>
-  SceneNeeds& stage_runs(const Stage (&stages)[N], int last_reaches) {
-    for (std::size_t i = 0; i < N; ++i) {
-      const int reaches = i + 1 < N ? stages[i + 1].resting_frame : last_reaches;
-      pose(stages[i].pose, stages[i].resting_frame)
-          .run(stages[i].run, stages[i].resting_frame, reaches);
-    }
-    return *this;
-  }
   /// A label that a script moves to, expecting the script of `frame` (a `role` such as "resting
   /// frame") to run there.
   SceneNeeds& label_on(const std::string& label, int frame, const std::string& role);
@@ -80,6 +77,14 @@ class SceneClip : public Behaviour {
 
  protected:
   Stage& stage() const;
+
+  /// Scripts the frames of `table`: each stage's resting frame stops the clip and calls `arm`
+  /// with the stage; each sound plays on its frame; the disarming frame disarms `crowns`; the
+  /// exit frame leaves. Rows on one frame run in that order.
+  void script_table(const SceneTable& table, std::function<void(const SceneStage&)> arm,
+                    std::vector<const CrownPair*> crowns);
+  /// The stage's own touch: its handler on its pose, for `kind`, playing its run.
+  void attach_stage(const SceneStage& stage, Kind kind = Kind::touch_begin);
 
   /// A resting frame: the clip stops, then `arm` attaches this stage's handlers.
   void resting_frame(int frame, std::function<void()> arm);

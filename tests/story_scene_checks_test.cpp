@@ -102,7 +102,7 @@ TEST(StorySceneChecks, AnEndFrameOnOrBeforeTheExitFrameIsRefused) {
       // "01_KOALA" parks before its exit, but past its last disarming
       {koala, 200,
        "timelines/koala.json: symbol mc_s1_koala_363: frame 200 (the end frame of scene "
-       "\"01_KOALA\") must come after the frame a run reaches 210"},
+       "\"01_KOALA\") must come after the disarming frame 210"},
       {koala, 240, ""},
   };
   for (const Case& c : cases) {
