@@ -2,14 +2,16 @@
 
 #include "runtime/assert.hpp"
 #include "runtime/clip.hpp"
+#include "runtime/clip_detail.hpp"
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
 
 namespace selvora {
 
 void Behaviour::on_frame(int frame, std::function<void()> fn) {
-  SELVORA_ASSERT(!self_.has_script(frame));  // a second script would silently replace the first
-  self_.set_script(frame, std::move(fn));
+  // A second script would silently replace the first.
+  SELVORA_ASSERT(!detail::ClipDetail::has_script(self_, frame));
+  detail::ClipDetail::set_script(self_, frame, std::move(fn));
 }
 
 void Behaviour::stop_on_frame(int frame) {

@@ -28,6 +28,9 @@
 namespace selvora {
 
 class Tween;
+namespace detail {
+class StageHooks;  // runtime/stage_hooks.hpp: what clips and tweens tell the stage of themselves
+}
 
 /// The platform services a stage plays on; the headless and the device backends fill it.
 struct Services {
@@ -152,27 +155,6 @@ class Stage {
   /// Frames drawn so far.
   uint64_t frames_drawn() const { return drawing_.frames_drawn(); }
 
-  /// What clips and tweens tell the stage of themselves; the book's code has no use for it.
-  class Hooks {
-   public:
-    explicit Hooks(Stage& stage) : stage_(stage) {}
-    /// A clip's play head entered a frame (the main timeline's may enter a new scene).
-    void entered_frame(const Clip& clip);
-    /// A tween that steps in every tick from now on, until removed.
-    void add_tween(Tween* t) {
-      stage_.tweens_.push_back(t);
-      changed();
-    }
-    void remove_tween(Tween* t);
-    /// Something a frame can see or do has changed (a play head, a property, the children, a
-    /// tween's step): the next frame must run.
-    void changed() { ++stage_.changes_; }
-
-   private:
-    Stage& stage_;
-  };
-  Hooks& hooks() { return hooks_; }
-
   /// Held while a script or handler moves a play head: moves that nest inside one another
   /// deepen it, and one past the deepest allowed is refused (false) to cut a runaway chain.
   class GotoScope {
@@ -189,6 +171,7 @@ class Stage {
   };
 
  private:
+  friend class detail::StageHooks;
   void run_checks();
   void step_tweens();
   /// Moves over a frame of a still stage without running it.
@@ -212,7 +195,6 @@ class Stage {
   InputRouter input_{*this};
   DrawList drawing_;
   FocusPairs focus_;
-  Hooks hooks_{*this};
   Random random_;
   std::shared_ptr<Clip> main_;
   double fps_ = 25;

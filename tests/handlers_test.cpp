@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/clip_detail.hpp"
 #include "stage_fixture.hpp"
 
 namespace selvora {
@@ -97,7 +98,7 @@ TEST_F(HandlersTest, HandlersDieWithTheirClipAndAHiddenClipGetsNoTouch) {
   fx.main().stop();
   fx.main().goto_and_stop(2);  // `pose` stays (same entry): its handler too
   EXPECT_TRUE(pose().has(Kind::tap, "t"));
-  pose().remove();
+  detail::ClipDetail::remove(pose());
   EXPECT_FALSE(old.lock()->has(Kind::tap, "t"));
 }
 
@@ -105,7 +106,7 @@ TEST_F(HandlersTest, AHandlerThatRemovesClipsDuringDeliveryIsSafe) {
   // Both the eye's and the pose's handler would fire; the first takes the pose away.
   pose().child("eye")->on(Kind::touch_begin, "gone", [this](const Event&) {
     got.push_back("eye");
-    pose().remove();
+    detail::ClipDetail::remove(pose());
   });
   pose().on(Kind::touch_begin, "late", note("pose"));
   fx.stage->input().press({112, 112});
@@ -116,7 +117,7 @@ TEST_F(HandlersTest, StageHandlersDieWithTheirOwner) {
   auto owner = pose().shared_from_this();
   fx.stage->on(Kind::press, "mouseDownHandler", owner, note("press"));
   EXPECT_TRUE(fx.stage->has(Kind::press, "mouseDownHandler"));
-  pose().remove();
+  detail::ClipDetail::remove(pose());
   fx.stage->input().press({10, 10});
   EXPECT_TRUE(got.empty());
   EXPECT_FALSE(fx.stage->has(Kind::press, "mouseDownHandler"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/clip_detail.hpp"
 #include "runtime/tween.hpp"
 #include "stage_fixture.hpp"
 
@@ -238,7 +239,7 @@ TEST(StillStage, AStoppedTimerOrACallWhoseOwnerHasGoneWakesNothing) {
   s.stage().after(2000, s.loop().shared_from_this(), [] {});
   s.wait(80);
   EXPECT_EQ(s.stage().next_wake_ms(), 2000);
-  s.loop().remove();  // as when the main timeline leaves the scene
+  detail::ClipDetail::remove(s.loop());  // as when the main timeline leaves the scene
   timer.stop();
   s.wait(80);
   ASSERT_TRUE(s.stage().still());
