@@ -27,7 +27,9 @@ ChannelId Behaviour::play_sound(const std::string& asset) {
 }
 
 void Behaviours::add(const std::string& cls, Make make, Declare declare) {
-  entries_[cls] = {std::move(make), std::move(declare)};
+  // Each installer binds its own classes: a second binding would silently replace the first.
+  const bool bound = entries_.emplace(cls, Entry{std::move(make), std::move(declare)}).second;
+  SELVORA_ASSERT(bound);
 }
 
 std::unique_ptr<Behaviour> Behaviours::make(const std::string& cls, Clip& clip) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "runtime/assert.hpp"
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
 #include "scenes/story_scene_frames.hpp"
@@ -106,6 +107,11 @@ Stage& SceneClip::stage() const {
 
 void SceneClip::script_table(const SceneTable& table, std::function<void(const SceneStage&)> arm,
                              std::vector<const CrownPair*> crowns) {
+  // A table lists its stages in the order they play, all before its disarming and exit frames.
+  for (std::size_t i = 1; i < table.stages.size(); ++i)
+    SELVORA_ASSERT(table.stages[i - 1].rest < table.stages[i].rest);
+  SELVORA_ASSERT(table.stages.empty() || table.stages.back().rest < table.exit);
+  SELVORA_ASSERT(!table.disarming || table.disarming < table.exit);
   std::map<int, std::vector<std::function<void()>>> frames;
   for (const SceneStage& s : table.stages)
     frames[s.rest].push_back([this, &s, arm] {

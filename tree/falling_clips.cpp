@@ -53,6 +53,12 @@ std::span<const FallingClip> falling_clips() {
   return kFallingClips;
 }
 
+const FallingClip* falling_clip(std::string_view instance) {
+  for (const FallingClip& clip : kFallingClips)
+    if (instance == clip.instance) return &clip;
+  return nullptr;
+}
+
 void install_falling_clips(Behaviours& behaviours) {
   for (const FallingClip& clip : kFallingClips)
     behaviours.add(

@@ -1,6 +1,5 @@
 #include "tree/story_table.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "tree/falling_clips.hpp"
@@ -83,11 +82,8 @@ const StoryStep* story_step(int count) {
 
 std::string scene_of(const StoryStep& step) {
   if (step.scene) return step.scene;
-  const auto falls = falling_clips();
-  const auto clip = std::find_if(falls.begin(), falls.end(), [&step](const FallingClip& c) {
-    return std::string_view(c.instance) == step.falls;
-  });
-  return clip == falls.end() ? "" : clip->scene(step.next);
+  const FallingClip* clip = falling_clip(step.falls);
+  return clip ? clip->scene(step.next) : "";
 }
 
 const char* story_scene_end(const std::string& scene, int count) {
