@@ -49,7 +49,7 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
         const SceneDef* scene = s->scene_named(n.name);
         if (!scene)
           out.insert(where(*s) + ": missing scene \"" + n.name + "\"");
-        else if (scene->first != n.frame)
+        else if (n.frame && scene->first != n.frame)
           out.insert(where(*s) + ": scene \"" + n.name + "\" starts at frame " +
                      std::to_string(scene->first) + ", expected " + std::to_string(n.frame));
         break;
@@ -74,16 +74,26 @@ std::vector<std::string> Needs::unmet(const Library& library) const {
                      place(n.first, n.last, n.why) + ", not on frame " + std::to_string(*at));
         break;
       }
-      case Kind::instance:
-        if (!has_instance(*s, n.name))
+      case Kind::instance: {
+        if (!has_instance(*s, n.name)) {
           out.insert(where(*s) + ": missing instance " + n.name);
-        else if (n.first && !instance_stands(*s, n.name, n.first, n.last))
+          break;
+        }
+        if (!n.first) break;
+        const SceneDef* scene = n.scene.empty() ? nullptr : s->scene_named(n.scene);
+        if (!n.scene.empty() && !scene) {
+          out.insert(where(*s) + ": missing scene \"" + n.scene + "\"");
+          break;
+        }
+        const int offset = scene ? scene->first - 1 : 0;
+        if (!instance_stands(*s, n.name, n.first + offset, n.last + offset))
           out.insert(where(*s) + ": instance " + n.name + " must stand on " +
                      (n.first == n.last ? "frame " + std::to_string(n.first)
                                         : "every frame from " + std::to_string(n.first) + " to " +
                                               std::to_string(n.last)) +
-                     " (" + n.why + ")");
+                     (scene ? " of scene \"" + n.scene + "\"" : "") + " (" + n.why + ")");
         break;
+      }
       case Kind::parked:
         check_parked(*s, n, out);
         break;

@@ -14,7 +14,8 @@ namespace selvora {
 class Needs {
  public:
   void symbol(const std::string& cls) { add({.kind = Kind::symbol, .cls = cls}); }
-  void scene(const std::string& name, int first_frame) {
+  /// The scene `name` of the main timeline, starting at global frame `first_frame` (0: anywhere).
+  void scene(const std::string& name, int first_frame = 0) {
     add({.kind = Kind::scene, .cls = "main", .name = name, .frame = first_frame});
   }
   void label(const std::string& cls, const std::string& label, const std::string& scene = "") {
@@ -26,13 +27,15 @@ class Needs {
   void frame(const std::string& cls, int frame) {
     add({.kind = Kind::frame, .cls = cls, .frame = frame});
   }
-  /// The instance `name` of `cls` stands on every frame from `first` to `last`, because a script
-  /// there reaches it; `why` says which, in the message when it does not.
+  /// The instance `name` of `cls` stands on every frame from `first` to `last` (of `scene`, on
+  /// the main timeline), because a script there reaches it; `why` says which, in the message
+  /// when it does not.
   void instance_on(const std::string& cls, const std::string& name, int first, int last,
-                   const std::string& why) {
+                   const std::string& why, const std::string& scene = "") {
     add({.kind = Kind::instance,
          .cls = cls,
          .name = name,
+         .scene = scene,
          .first = first,
          .last = last,
          .why = why});

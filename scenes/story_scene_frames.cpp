@@ -110,35 +110,33 @@ void StorySceneFrames::declare(Needs& needs) {
   needs.label("main", kHomeTablet, kHomeScene);
   needs.label("main", kHomePhone, kHomeScene);
   using T = TreeSceneFrames;
-  needs.scene(T::scene, T::first_frame);
   needs.label("main", T::tablet_return_label, T::scene);
   needs.label("main", T::phone_return_label, T::scene);
-  declare_back_home_buttons(needs, T::scene, T::first_frame, T::departures);
+  declare_back_home_buttons(needs, T::scene, T::departures);
   for (const StoryScene& row : story_scenes()) declare_story_scene(needs, row);
 }
 
 void declare_story_scene(Needs& needs, const StoryScene& row) {
-  needs.scene(row.scene, row.first_frame);
+  needs.scene(row.scene);
   needs.label("main", row.tablet_return_label(), row.scene);
   needs.label("main", row.phone_return_label(), row.scene);
   needs.label("main", kDeactivatedLabel, row.scene);
   needs.symbol(row.clip_class);
-  needs.instance("main", row.clip);
+  const int clip_frame = row.departures.rests_on_frame_1 ? kStartFrame : kClipFrame;
+  needs.instance_on("main", row.clip, clip_frame, clip_frame, "its scene clip", row.scene);
   needs.frame(row.clip_class, row.end_frame);
   if (row.animal())
     needs.parked(row.clip_class, row.end_frame,
                  std::string("the end frame of scene \"") + row.scene + "\"",
                  row.departures.parks_before_exit ? "exit frame" : "");
-  declare_back_home_buttons(needs, row.scene, row.first_frame, row.departures);
+  declare_back_home_buttons(needs, row.scene, row.departures);
 }
 
 // Both buttons stand from the start frame, which places them, to the end of the phone's road.
-void declare_back_home_buttons(Needs& needs, const std::string& scene, int first_frame,
-                               const Departures& d) {
-  const std::string why = "the back-home buttons of scene \"" + scene + "\"";
-  const int last = first_frame + d.phone_home_screen - 1;
-  needs.instance_on("main", kBackHomeTablet, first_frame, last, why);
-  needs.instance_on("main", kBackHomePhone, first_frame, last, why);
+void declare_back_home_buttons(Needs& needs, const std::string& scene, const Departures& d) {
+  for (const char* button : {kBackHomeTablet, kBackHomePhone})
+    needs.instance_on("main", button, kStartFrame, d.phone_home_screen, "the back-home buttons",
+                      scene);
 }
 
 void leave_story_scene(Stage& stage) {

@@ -35,8 +35,7 @@ class StorySceneFrames : public MainPart {
 /// and end frame, its back-home buttons.
 void declare_story_scene(Needs& needs, const StoryScene& row);
 /// The back-home buttons stand on every frame of `scene` that the home roads of `d` reach.
-void declare_back_home_buttons(Needs& needs, const std::string& scene, int first_frame,
-                               const Departures& d);
+void declare_back_home_buttons(Needs& needs, const std::string& scene, const Departures& d);
 
 /// Leaves the story scene shown for frame 1 of the scene where the story says its end leads,
 /// which plays: the scene's focus pair is removed first, so that it acts only while its own

@@ -27,7 +27,6 @@ struct StoryScene {
   const char* scene;       ///< scene name on the main timeline
   const char* clip;        ///< instance name of its scene clip
   const char* clip_class;  ///< the scene clip's class
-  int first_frame;         ///< the scene's first global frame
   int end_frame;           ///< frame of the scene clip at which the back-home button parks it
   const char* focus_pair;  ///< the scene pair's name; empty for none (the finales)
   DeactivatedBy deactivated_by;
@@ -60,7 +59,6 @@ const StoryScene* story_scene_with_class(const std::string& clip_class);
 /// the same labels).
 struct TreeSceneFrames {
   static constexpr const char* scene = kTreeScene;
-  static constexpr int first_frame = kTreeFirstFrame;
   static constexpr const char* focus_pair = kTreeFocusPair;
   static constexpr const char* tablet_return_label = kTreeTabletReturn;
   static constexpr const char* phone_return_label = kTreePhoneReturn;

@@ -118,17 +118,23 @@ TEST(StorySceneChecks, AnEndFrameOnOrBeforeTheExitFrameIsRefused) {
 }
 
 TEST(StorySceneChecks, ASceneWithoutItsBackHomeButtonsIsRefused) {
-  const StoryScene* elephant = story_scene_named("ELEFANTE");
-  ASSERT_TRUE(elephant);
   const auto unmet = unmet_after([&](Library& l) {
     auto& children = l.symbols.at("main").children;
     std::erase_if(children, [&](const Placement& p) {
-      return p.name == kBackHomePhone && p.covers(elephant->first_frame);
+      return p.name == kBackHomePhone &&
+             p.covers(l.symbols.at("main").scene_named("ELEFANTE")->first);
     });
   });
   expect_one(unmet,
              "timelines/main.json: symbol main: instance torna_home_iphone must stand on every "
-             "frame from 1397 to 1493 (the back-home buttons of scene \"ELEFANTE\")");
+             "frame from 1 to 97 of scene \"ELEFANTE\" (the back-home buttons)");
+}
+
+TEST(StorySceneChecks, ASceneClipOffItsClipFrameIsRefused) {
+  const auto unmet = unmet_after([](Library& l) { placement(l, "main", "s4", 9173).from = 9174; });
+  expect_one(unmet,
+             "timelines/main.json: symbol main: instance s4 must stand on frame 2 of scene "
+             "\"04_CANGURO\" (its scene clip)");
 }
 
 TEST(StorySceneChecks, ASceneClipWithoutItsRowInTheStorySceneTableIsRefused) {

@@ -32,7 +32,6 @@ TEST_F(StoryScenesContent, EveryRowHasItsSceneAndItsLabelsOnTheTemplatesFrames) 
   for (const StoryScene& row : story_scenes()) {
     const SceneDef* s = main().scene_named(row.scene);
     ASSERT_TRUE(s) << row.scene;
-    EXPECT_EQ(s->first, row.first_frame) << row.scene;
     EXPECT_EQ(label(row.tablet_return_label(), row.scene), kTabletReturnFrame) << row.scene;
     EXPECT_EQ(label(row.phone_return_label(), row.scene), row.departures.phone_return) << row.scene;
     EXPECT_EQ(label(kDeactivatedLabel, row.scene), kDeactivatedFrame) << row.scene;
@@ -43,7 +42,9 @@ TEST_F(StoryScenesContent, EveryRowHasItsSceneAndItsLabelsOnTheTemplatesFrames) 
 
 TEST_F(StoryScenesContent, EverySceneClipStandsOnItsClipFrameOnlyAndHoldsItsEndFrame) {
   for (const StoryScene& row : story_scenes()) {
-    const int frame = row.first_frame - 1 + (row.departures.rests_on_frame_1 ? 1 : kClipFrame);
+    const SceneDef* scene = main().scene_named(row.scene);
+    ASSERT_TRUE(scene) << row.scene;
+    const int frame = scene->first - 1 + (row.departures.rests_on_frame_1 ? 1 : kClipFrame);
     int placed = 0;
     for (const Placement& p : main().children) {
       if (p.name != row.clip) continue;
@@ -89,7 +90,7 @@ TEST_F(StoryScenesContent, EveryDeactivatedFrameShowsItsBackdropDimmedUnderTheHo
   for (const StoryScene& row : story_scenes()) {
     if (!row.has_focus_pair()) continue;
     std::vector<std::string> art;
-    collect_art(lib, main(), row.first_frame - 1 + kDeactivatedFrame, art);
+    collect_art(lib, main(), main().scene_named(row.scene)->first - 1 + kDeactivatedFrame, art);
     const auto sky = std::find(art.begin(), art.end(), "backgrounds/tree_scene.svg");
     const auto veil = std::find(sky, art.end(), "backgrounds/deactivated_veil.svg");
     ASSERT_NE(sky, art.end()) << row.scene << ": its backdrop";
