@@ -121,24 +121,6 @@ class Stage {
   InputRouter& input() { return input_; }
   FocusPairs& focus() { return focus_; }
 
-  /// Registers a stage-wide handler (press, move, release, touch_begin anywhere, swipe, pan,
-  /// accel) under `name`; it dies with `owner`. Attaching a name twice keeps one.
-  void on(Kind kind, const std::string& name, const std::shared_ptr<Clip>& owner, Handler fn) {
-    handlers_.on(kind, name, owner, std::move(fn));
-  }
-  /// Removes it; removing an absent one does nothing.
-  void off(Kind kind, const std::string& name) { handlers_.detach(kind, name, nullptr); }
-  bool has(Kind kind, const std::string& name) const {
-    return handlers_.attached(kind, name, nullptr);
-  }
-  /// Registers a key handler under `name`; it dies with `owner`.
-  void on_key(const std::string& name, const std::shared_ptr<Clip>& owner,
-              std::function<void(KeyEvent&)> fn) {
-    input_.on_key(name, owner, std::move(fn));
-  }
-  void off_key(const std::string& name) { input_.off_key(name); }
-  void set_input_mode(InputMode mode) { input_.set_mode(mode); }
-
   /// The innermost visible named clip at `p`, or nullptr; touches count for it and its parents.
   Clip* hit(Point p) const;
   /// The clip's bounds on the stage (its art and touch areas and its children's).

@@ -174,7 +174,7 @@ std::function<void()> SceneClip::play_from(std::string label) {
 }
 
 void SceneClip::touch_point_mode() {
-  stage().set_input_mode(InputMode::touch);
+  stage().input().set_mode(InputMode::touch);
 }
 
 void SceneClip::arm_crown(const CrownPair& pair) {

@@ -49,15 +49,15 @@ void StartOfPlay::arm(const CoverLayout& layout) {
   if (Clip* title = main.child(kTitle)) title->on(Kind::click, layout.start_by_tap, tap);
   if (Clip* squirrels = main.child(layout.squirrels))
     squirrels->on(Kind::click, layout.start_by_tap, tap);
-  m_.stage().on(Kind::swipe, layout.start_by_swipe, main.shared_from_this(),
-                [this, &layout](const Event& e) {
-                  if (e.swipe_y == -1) start(layout);
-                });
+  m_.stage().handlers().on(Kind::swipe, layout.start_by_swipe, main.shared_from_this(),
+                           [this, &layout](const Event& e) {
+                             if (e.swipe_y == -1) start(layout);
+                           });
 }
 
 void StartOfPlay::disarm(const CoverLayout& layout) {
   Clip& main = m_.clip();
-  m_.stage().off(Kind::swipe, layout.start_by_swipe);
+  m_.stage().handlers().off(Kind::swipe, layout.start_by_swipe);
   if (Clip* title = main.child(kTitle)) title->off(Kind::click, layout.start_by_tap);
   if (Clip* squirrels = main.child(layout.squirrels))
     squirrels->off(Kind::click, layout.start_by_tap);

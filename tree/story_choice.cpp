@@ -60,7 +60,7 @@ void TreeScene::carica_livello_game() {
   timers_.selvoraTimer->set_handler(nullptr);
   timers_.direzioneTimer->set_handler(nullptr);
   stop_input();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   pending_choice_ = stage_.after(kChoiceDelayMs, owner(), [this] {
     pending_choice_.reset();
     // Whatever road left the tree scene meanwhile wins over the fall.
@@ -72,7 +72,7 @@ void TreeScene::carica_livello_game() {
 void TreeScene::alberoScosso() {
   stage_.set_frame_rate(kFallFrameRate);
   stop_idle_timer();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   stop_input();
   if (!s_.flag_scuotimento_caduta_animale) {
     // The set-up ran again while the choice was pending: the tree starts afresh instead.

@@ -52,10 +52,12 @@ void TreeScene::setup() {
   create_animators();
   leaves_.rewind();
 
-  stage_.set_input_mode(InputMode::touch);
-  stage_.on(Kind::press, kPressHandler, owner(), [this](const Event& e) { mouseDownHandler(e); });
-  stage_.off(Kind::accel, kAccelHandler);
-  stage_.on(Kind::accel, kAccelHandler, owner(), [this](const Event& e) { onAccUpdate(e); });
+  stage_.input().set_mode(InputMode::touch);
+  stage_.handlers().on(Kind::press, kPressHandler, owner(),
+                       [this](const Event& e) { mouseDownHandler(e); });
+  stage_.handlers().off(Kind::accel, kAccelHandler);
+  stage_.handlers().on(Kind::accel, kAccelHandler, owner(),
+                       [this](const Event& e) { onAccUpdate(e); });
 }
 
 // Frame 5, reached by playing from "restart_scuoti": back to a fresh set-up.
@@ -97,7 +99,7 @@ void TreeScene::disarm() {
     t->stop();
   }
   stop_idle_timer();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   if (pending_choice_) pending_choice_->cancelled = true;
   pending_choice_.reset();
 }
@@ -108,9 +110,9 @@ void TreeScene::stop_idle_timer() {
 }
 
 void TreeScene::stop_input() {
-  stage_.off(Kind::press, kPressHandler);
-  stage_.off(Kind::move, kMoveHandler);
-  stage_.off(Kind::release, kReleaseHandler);
+  stage_.handlers().off(Kind::press, kPressHandler);
+  stage_.handlers().off(Kind::move, kMoveHandler);
+  stage_.handlers().off(Kind::release, kReleaseHandler);
 }
 
 Clip* TreeScene::trunk() const {
