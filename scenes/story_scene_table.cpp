@@ -64,12 +64,6 @@ const StoryScene* story_scene_named(const std::string& scene) {
   return nullptr;
 }
 
-const StoryScene* story_scene_with_clip(const std::string& clip) {
-  for (const StoryScene& s : kScenes)
-    if (clip == s.clip) return &s;
-  return nullptr;
-}
-
 const StoryScene* story_scene_with_class(const std::string& clip_class) {
   for (const StoryScene& s : kScenes)
     if (clip_class == s.clip_class) return &s;

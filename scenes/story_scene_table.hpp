@@ -46,12 +46,10 @@ inline constexpr int kDeactivatedFrame = 50;
 inline constexpr const char* kDeactivatedLabel = "selvora_disattivata";
 inline constexpr const char* kHomeSound = "APPSELVORA_pulsantehome";
 
-/// The 29 story scenes in the order they stand on the main timeline.
+/// The story scenes, in the order they stand on the main timeline.
 std::span<const StoryScene> story_scenes();
 /// The row of scene `scene`, or nullptr for a scene that is no story scene.
 const StoryScene* story_scene_named(const std::string& scene);
-/// The row whose scene clip is named `clip`, or nullptr.
-const StoryScene* story_scene_with_clip(const std::string& clip);
 /// The row whose scene clip is of class `clip_class`, or nullptr.
 const StoryScene* story_scene_with_class(const std::string& clip_class);
 

@@ -28,7 +28,9 @@ struct StoryScenesContent : ::testing::Test {
 };
 
 TEST_F(StoryScenesContent, EveryRowHasItsSceneAndItsLabelsOnTheTemplatesFrames) {
-  ASSERT_EQ(story_scenes().size(), 29u);
+  // A scene clip without its row is refused on load (StorySceneChecks), so the table's size is
+  // not restated here, where a new scene would have to change it.
+  ASSERT_FALSE(story_scenes().empty());
   for (const StoryScene& row : story_scenes()) {
     const SceneDef* s = main().scene_named(row.scene);
     ASSERT_TRUE(s) << row.scene;
@@ -64,7 +66,7 @@ TEST(StorySceneTable, ClipNamesAndPairsAreUniqueAndOnlyTheFinalesHaveNoPair) {
   std::set<std::string> clips, pairs;
   for (const StoryScene& row : story_scenes()) {
     EXPECT_TRUE(clips.insert(row.clip).second) << row.clip;
-    EXPECT_EQ(story_scene_with_clip(row.clip), &row);
+    EXPECT_EQ(story_scene_with_class(row.clip_class), &row);
     EXPECT_EQ(story_scene_named(row.scene), &row);
     const bool finale = std::string(row.scene).rfind("finale_", 0) == 0;
     EXPECT_EQ(row.has_focus_pair(), !finale) << row.scene;
