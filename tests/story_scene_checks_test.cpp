@@ -71,6 +71,10 @@ TEST(StorySceneChecks, AnInstanceMovedOffTheFrameWhoseScriptReachesItIsRefused) 
       {"mc_canguro_s4_555", "CanguFermo_btn", 24, 25,
        "timelines/kangaroo.json: symbol mc_canguro_s4_555: instance CanguFermo_btn must stand "
        "on frame 24 (the script of frame 24 reaches it)"},
+      // the lying hedgehog, which the first resting frame arms
+      {"mc_riccio_s6_375", "RiccioSxDisteso", 27, 28,
+       "timelines/hedgehog.json: symbol mc_riccio_s6_375: instance RiccioSxDisteso must stand on "
+       "frame 27 (the script of frame 27 reaches it)"},
       // the mole, the target of a three-touch scene
       {"mc_talpa_s13_499", "talpa", 34, 35,
        "timelines/mole.json: symbol mc_talpa_s13_499: instance talpa must stand on frame 34 "

@@ -143,11 +143,13 @@ void GiraffeScene::hanging_react() {
 
 void GiraffeScene::declare(Needs& needs) {
   SceneNeeds(needs, kGiraffe, kExit)
-      .instance(kStart)
-      .instance(kHead)
-      .instance(kBody)
-      .instance(kHeadDown)
-      .instance(kBodyDown)
+      .pose(kStart, kStartRest)
+      .pose(kHead, kHanging)
+      .pose(kBody, kHanging)
+      .pose(kHeadDown, kHeadDownRest)
+      .pose(kBodyDown, kBodyDownRest)
+      .pose(kHead, kHangingAgain)
+      .pose(kBody, kHangingAgain)
       .frame(kToTheEnd)
       .run(kUp, kStartRest, kHanging)
       .run(kHeadComesDown, kHanging, kHeadDownRest)

@@ -106,10 +106,11 @@ void HedgehogScene::right_attempt() {
 
 void HedgehogScene::declare(Needs& needs) {
   SceneNeeds(needs, kHedgehogs, kExit)
-      .instance(kFalling)
-      .instance(kLying)
-      .instance(kUpright)
-      .instance(kStuck)
+      .pose(kFalling, kFall)
+      .pose(kLying, kStage1)
+      .pose(kStuck, kStage1)
+      .pose(kUpright, kStage2)
+      .pose(kStuck, kStage2)
       .run(kGetUp, kStage1, kStage2)
       .run(kBend, kStage2, kDisarming)
       .sound(kStuck1)

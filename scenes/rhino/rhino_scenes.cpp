@@ -110,9 +110,9 @@ void RhinoScene::end_of_swing_pass() {
 void RhinoScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kRhino, kExit);
   scene.stages(kJolts, kClimbResting);
-  scene.instance(kClimbingPose)
-      .instance(kSwing)
-      .instance(kOnSwing)
+  scene.pose(kClimbingPose, kClimbResting)
+      .pose(kSwing, kClimbResting)
+      .pose(kOnSwing, kLoopStart)
       .run("montar", kClimbResting, kSwingDetached)
       .frame(kCountReset)
       .label_on(kLoopLabel, kLoopStart, "start of the swing loop, after the counter's reset")
@@ -158,9 +158,10 @@ void RhinoSecondScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kRhinoV2, kExitV2);
   scene.stages(kJoltsV2, kClimbRestingV2);
   scene.frame(1)
-      .instance(kClimbingPose)
-      .instance(kSwing)
-      .instance(kOnSwing)
+      .pose(kClimbingPose, kClimbRestingV2)
+      .pose(kSwing, kClimbRestingV2)
+      .pose(kOnSwing, kOnSwingResting)
+      .pose(kSwing, kSwingResting)
       .run("monta", kClimbRestingV2, kClimbSound)
       .run("sale 1", kOnSwingResting, kFirstTap)
       .run("sale 2", kSwingResting, kSecondTap)
