@@ -27,7 +27,7 @@ const char* kTimelines = R"({"symbols": {
 
 struct Crown : Behaviour {
   explicit Crown(Clip& c) : Behaviour(c) {
-    on_frame(1, [this] { self().stop(); });
+    stop_on_frame(1);
     on_frame(8, [this] { self().goto_and_stop(1); });
   }
 };
