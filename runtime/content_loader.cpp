@@ -106,6 +106,7 @@ Placement parse_child(Reader& r, const json& j, const std::string& where) {
   p.name = r.text(j, "name", where);
   p.symbol = r.text(j, "symbol", where);
   if (p.symbol.empty()) r.fail(where, "a child needs a \"symbol\"");
+  p.scene = r.text(j, "scene", where);
   p.from = r.integer(j, "from", where, 1);
   p.to = r.integer(j, "to", where, p.from);
   if (p.to < p.from) r.fail(where, "\"to\" lies before \"from\"");
@@ -145,7 +146,8 @@ Symbol parse_symbol(Reader& r, const std::string& name, const json& j) {
         r.fail(where, "a label must be an object");
         continue;
       }
-      s.labels.push_back({r.text(l, "name", where), r.integer(l, "frame", where, 1)});
+      s.labels.push_back(
+          {r.text(l, "name", where), r.integer(l, "frame", where, 1), r.text(l, "scene", where)});
     }
     std::stable_sort(s.labels.begin(), s.labels.end(),
                      [](const Label& a, const Label& b) { return a.frame < b.frame; });
@@ -324,6 +326,33 @@ std::vector<std::string> parse_timelines(const std::string& text, const std::str
   return errors;
 }
 
+namespace {
+
+// Counts the frames of a label or placement that an extension gives within a scene of `target`
+// as the target's global frames; false, with a message, for a scene it does not have or a frame
+// past the scene's end.
+bool to_global(const Symbol& target, const std::string& file, std::string& scene, int& first,
+               int& last, std::vector<std::string>& errors) {
+  if (scene.empty()) return true;
+  const std::string where = file + ": extends " + target.name + ": ";
+  const SceneDef* s = target.scene_named(scene);
+  if (!s) {
+    errors.push_back(where + "unknown scene \"" + scene + "\"");
+    return false;
+  }
+  if (last > s->last - s->first + 1) {
+    errors.push_back(where + "frame " + std::to_string(last) + " lies past the end of scene \"" +
+                     scene + "\"");
+    return false;
+  }
+  first += s->first - 1;
+  last += s->first - 1;
+  scene.clear();
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::string> apply_extensions(Library& library) {
   std::vector<std::string> errors;
   std::stable_sort(library.extensions.begin(), library.extensions.end(),
@@ -335,6 +364,15 @@ std::vector<std::string> apply_extensions(Library& library) {
       continue;
     }
     Symbol& s = it->second;
+    const std::string file = part.file;
+    std::erase_if(part.labels, [&](Label& l) {
+      int last = l.frame;
+      return !to_global(s, file, l.scene, l.frame, last, errors);
+    });
+    // A placement's keys count from its own first frame, wherever that stands.
+    std::erase_if(part.children, [&](Placement& p) {
+      return !to_global(s, file, p.scene, p.from, p.to, errors);
+    });
     s.labels.insert(s.labels.end(), part.labels.begin(), part.labels.end());
     std::stable_sort(s.labels.begin(), s.labels.end(),
                      [](const Label& a, const Label& b) { return a.frame < b.frame; });
@@ -353,6 +391,9 @@ std::vector<std::string> check_library(const Library& library) {
       if (l.frame < 1 || l.frame > s.frames)
         errors.push_back(where + ": label \"" + l.name + "\" at frame " + std::to_string(l.frame) +
                          " lies outside its " + std::to_string(s.frames) + " frames");
+      if (!l.scene.empty())
+        errors.push_back(where + ": label \"" + l.name + "\" counts its frame within a scene, " +
+                         "which only a file that extends a timeline does");
     }
     std::map<std::string, std::vector<std::pair<int, int>>> spans;
     for (size_t i = 0; i < s.children.size(); ++i) {
@@ -361,6 +402,9 @@ std::vector<std::string> check_library(const Library& library) {
           where + ", child " + std::to_string(i) + (p.name.empty() ? "" : " (" + p.name + ")");
       if (!p.symbol.empty() && !library.symbol(p.symbol))
         errors.push_back(cw + ": unknown symbol " + p.symbol);
+      if (!p.scene.empty())
+        errors.push_back(cw + ": counts its frames within a scene, which only a file that " +
+                         "extends a timeline does");
       if (p.from < 1 || p.to > s.frames)
         errors.push_back(cw + ": stands on frames " + std::to_string(p.from) + "-" +
                          std::to_string(p.to) + " outside the " + std::to_string(s.frames) +

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/clip_detail.hpp"
 #include "runtime/tween.hpp"
 
 namespace selvora {
@@ -23,7 +24,7 @@ Stage::Stage(const Library& library, const Behaviours& behaviours, Services serv
       clock_(services_.clock) {}
 
 Stage::~Stage() {
-  if (main_) main_->remove();
+  if (main_) detail::ClipDetail::remove(*main_);
   handlers_.clear();
   main_.reset();
 }
@@ -36,7 +37,7 @@ void Stage::start() {
   }
   main_ = std::make_shared<Clip>(*this, *s, "", nullptr);
   next_frame_ms_ = clock_.now() + 1000 / fps_;
-  main_->construct();
+  detail::ClipDetail::construct(*main_);
   draw(false);
 }
 
@@ -87,7 +88,7 @@ void Stage::tick() {
   // Phases 2 and 3, play heads and frame scripts, in one walk of the tree (Clip::advance): each
   // playing clip moves one frame and its children are reconciled with it, then the frame's script
   // runs, a parent before its children, so that a child a parent's script removes never runs.
-  main_->advance(tick_);
+  detail::ClipDetail::advance(*main_, tick_);
   // Phase 4, per-frame checks: after every script of the tick, so that each sees the frame as
   // the scripts left it; in the order they were attached.
   run_checks();
@@ -200,20 +201,6 @@ void Stage::draw_on(Renderer& renderer) const {
 }
 
 // Bookkeeping ---------------------------------------------------------------------------------
-
-void Stage::Hooks::entered_frame(const Clip& clip) {
-  if (&clip != stage_.main_.get()) return;
-  const std::string scene = clip.current_scene();
-  if (scene != stage_.last_scene_) {
-    stage_.last_scene_ = scene;
-    stage_.events().scene(clip.scene_frame(), scene);
-  }
-}
-
-void Stage::Hooks::remove_tween(Tween* t) {
-  std::replace(stage_.tweens_.begin(), stage_.tweens_.end(), t, (Tween*)nullptr);
-  changed();
-}
 
 Stage::GotoScope::GotoScope(Stage& stage)
     : stage_(stage), entered_(stage.goto_depth_ < kMaxGotoDepth) {

@@ -28,6 +28,9 @@
 namespace selvora {
 
 class Tween;
+namespace detail {
+class StageHooks;  // runtime/stage_hooks.hpp: what clips and tweens tell the stage of themselves
+}
 
 /// The platform services a stage plays on; the headless and the device backends fill it.
 struct Services {
@@ -118,24 +121,6 @@ class Stage {
   InputRouter& input() { return input_; }
   FocusPairs& focus() { return focus_; }
 
-  /// Registers a stage-wide handler (press, move, release, touch_begin anywhere, swipe, pan,
-  /// accel) under `name`; it dies with `owner`. Attaching a name twice keeps one.
-  void on(Kind kind, const std::string& name, const std::shared_ptr<Clip>& owner, Handler fn) {
-    handlers_.on(kind, name, owner, std::move(fn));
-  }
-  /// Removes it; removing an absent one does nothing.
-  void off(Kind kind, const std::string& name) { handlers_.detach(kind, name, nullptr); }
-  bool has(Kind kind, const std::string& name) const {
-    return handlers_.attached(kind, name, nullptr);
-  }
-  /// Registers a key handler under `name`; it dies with `owner`.
-  void on_key(const std::string& name, const std::shared_ptr<Clip>& owner,
-              std::function<void(KeyEvent&)> fn) {
-    input_.on_key(name, owner, std::move(fn));
-  }
-  void off_key(const std::string& name) { input_.off_key(name); }
-  void set_input_mode(InputMode mode) { input_.set_mode(mode); }
-
   /// The innermost visible named clip at `p`, or nullptr; touches count for it and its parents.
   Clip* hit(Point p) const;
   /// The clip's bounds on the stage (its art and touch areas and its children's).
@@ -151,27 +136,6 @@ class Stage {
   void draw_on(Renderer& renderer) const;
   /// Frames drawn so far.
   uint64_t frames_drawn() const { return drawing_.frames_drawn(); }
-
-  /// What clips and tweens tell the stage of themselves; the book's code has no use for it.
-  class Hooks {
-   public:
-    explicit Hooks(Stage& stage) : stage_(stage) {}
-    /// A clip's play head entered a frame (the main timeline's may enter a new scene).
-    void entered_frame(const Clip& clip);
-    /// A tween that steps in every tick from now on, until removed.
-    void add_tween(Tween* t) {
-      stage_.tweens_.push_back(t);
-      changed();
-    }
-    void remove_tween(Tween* t);
-    /// Something a frame can see or do has changed (a play head, a property, the children, a
-    /// tween's step): the next frame must run.
-    void changed() { ++stage_.changes_; }
-
-   private:
-    Stage& stage_;
-  };
-  Hooks& hooks() { return hooks_; }
 
   /// Held while a script or handler moves a play head: moves that nest inside one another
   /// deepen it, and one past the deepest allowed is refused (false) to cut a runaway chain.
@@ -189,6 +153,7 @@ class Stage {
   };
 
  private:
+  friend class detail::StageHooks;
   void run_checks();
   void step_tweens();
   /// Moves over a frame of a still stage without running it.
@@ -212,7 +177,6 @@ class Stage {
   InputRouter input_{*this};
   DrawList drawing_;
   FocusPairs focus_;
-  Hooks hooks_{*this};
   Random random_;
   std::shared_ptr<Clip> main_;
   double fps_ = 25;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/clip_detail.hpp"
 #include "runtime/script/scripted_sound.hpp"
 #include "runtime/tween.hpp"
 #include "stage_fixture.hpp"
@@ -69,7 +70,7 @@ TEST_F(ServicesTest, DelayedCallsDieWithTheirOwnerAndCanBeCancelled) {
   auto cancelled = stage().after(100, nullptr, note("cancelled"));
   stage().after(100, nullptr, note("free"));
   cancelled->cancelled = true;
-  tree()->remove();
+  detail::ClipDetail::remove(*tree());
   stage().advance_to(200);
   EXPECT_EQ(got, (std::vector<std::string>{"free@100"}));
 }

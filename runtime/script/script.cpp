@@ -187,8 +187,4 @@ DragTiming drag_timing(const Command& c) {
   return {ms, static_cast<int>(steps)};
 }
 
-bool is_timed(const std::string& verb) {
-  return verb == "wait" || verb == "frames" || verb == "drag";
-}
-
 }  // namespace selvora

@@ -58,7 +58,4 @@ struct DragTiming {
 };
 DragTiming drag_timing(const Command& c);
 
-/// True for the commands that take time (wait, frames, drag): each runner paces those itself.
-bool is_timed(const std::string& verb);
-
 }  // namespace selvora
