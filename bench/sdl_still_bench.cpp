@@ -138,7 +138,9 @@ void BM_UntouchedTreeScene(benchmark::State& state) {
     Stage& s = b.stage();
     s.advance_to(s.clock().now() + 1000);  // the scene's entrance
     const uint64_t before = s.frames_drawn();
-    s.advance_to(s.clock().now() + 5000);
+    // Frame by frame, each drawn if it moved, as a loop on time draws them.
+    const double end = s.clock().now() + 5000;
+    while (s.next_frame_ms() <= end) s.run_frames(1);
     state.counters["frames"] = static_cast<double>(s.frames_drawn() - before);
     state.counters["fps"] = s.frame_rate();
   }

@@ -251,11 +251,13 @@ double DeviceApp::book_now() {
   return static_cast<double>(ticks - start_ticks_ - stalled_ms_);
 }
 
+// Every frame's logic up to the clock's present, none of them drawn: however late the loop is,
+// no frame is dropped, and only the latest is drawn (show).
 void DeviceApp::catch_up() {
   const double now = book_now();
   if (recorder_) recorder_->before_advance(now);
   script_.play_due(stage_, now);
-  stage_.advance_to(now);
+  stage_.play_to(now);
 }
 
 WindowGeometry DeviceApp::geometry() const {
@@ -329,18 +331,26 @@ void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
   touched_at_ = e.common.timestamp;
 }
 
-// Draws what the stage has not drawn by itself: after a resize or an expose, or when only the
-// alignment changed (the stage compares what it draws, not where).
+// Draws the latest frame, if it shows anything new, and what the stage would not draw by itself:
+// after a resize or an expose, or when only the alignment changed (the stage compares what it
+// draws, not where).
 void DeviceApp::show() {
+  stage_.draw_latest();
   if (stage_.frames_drawn() != shown_frames_) shown_align_ = stage_.align();
   if (redraw_ || stage_.align() != shown_align_) {
     stage_.draw(true);
     redraw_ = false;
     shown_align_ = stage_.align();
   }
-  if (report_)
+  if (report_) {
     for (uint64_t n = shown_frames_; n < stage_.frames_drawn(); ++n)
       report_->frames_drawn_ms.push_back(clock_.now());
+    if (report_->shown && stage_.frames_drawn() != shown_frames_) {
+      int width = 0, height = 0;
+      SDL_GetWindowSize(video_.window(), &width, &height);
+      report_->shown(stage_, width, height);
+    }
+  }
   if (first_frame_ms_ < 0 && renderer_.pieces_drawn() > 0) {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
@@ -394,6 +404,7 @@ int DeviceApp::run(DeviceReport* report) {
   if (report) {
     report->first_frame_ms = first_frame_ms_;
     report->renderer = video_.renderer_name();
+    report->stalled_ms = static_cast<double>(stalled_ms_);
   }
   if (script_.status() == 0) return 0;
   std::cerr << "selvora: script " << script_.message() << "\n";
