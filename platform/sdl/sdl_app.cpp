@@ -26,6 +26,7 @@
 #include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/opening_art.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 #include "platform/sdl/reported_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
@@ -466,12 +467,14 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   VideoOptions options;
   options.width = size.width;
   options.height = size.height;
-  options.software = software_draws_best();
+  const RendererChoice choice = choose_renderer(size.width, size.height);
+  options.software = choice.software;
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
     std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
     return kCannotRun;
   }
+  device_log("renderer: " + video->renderer_name() + " (" + choice.why + ")");
   std::vector<OpeningPiece> opening_art = opening.get();
   if (run.book_loaded.valid() && !run.book_loaded.get()) return kCannotRun;
   if (!setup.stores.empty()) {
