@@ -1,5 +1,7 @@
 #include "platform/sdl/arriving_mixer.hpp"
 
+#include <chrono>
+
 namespace selvora::sdl {
 
 void ArrivingMixer::begin() {
@@ -9,6 +11,13 @@ void ArrivingMixer::begin() {
 SdlMixer& ArrivingMixer::mixer() const {
   if (!mixer_) mixer_ = coming_.valid() ? coming_.get() : make_();
   return *mixer_;
+}
+
+SdlMixer* ArrivingMixer::arrived() const {
+  const bool ready =
+      coming_.valid() && coming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!mixer_ && ready) mixer_ = coming_.get();
+  return mixer_.get();
 }
 
 }  // namespace selvora::sdl

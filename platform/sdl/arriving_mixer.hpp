@@ -22,6 +22,8 @@ class ArrivingMixer final : public SoundPlayer {
   void begin();
   /// The mixer; waits for it, or makes it now if it was not begun.
   SdlMixer& mixer() const;
+  /// The mixer if it has been made, without waiting for it; else nullptr.
+  SdlMixer* arrived() const;
 
   ChannelId play(const std::string& asset, double from_ms, int loops) override {
     return mixer().play(asset, from_ms, loops);

@@ -55,6 +55,10 @@ constexpr int kUntilAnEvent = -1;
 // racing through every frame it missed.
 constexpr Uint64 kStallMs = 2000;
 constexpr double kWindowShareOfDesktop = 0.9;
+// The audio device rests (closes) once nothing has sounded for this long; while it is open the
+// loop looks again at least this often.
+constexpr double kMixerRestAfterMs = 250;
+constexpr double kMixerLookMs = 250;
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 * 1024;
 constexpr int kMallocArenas = 2;
@@ -202,6 +206,7 @@ class DeviceApp {
   void handle(const SDL_Event& e);
   void show();
   void adopt_ahead();
+  void rest_mixer();
   void watch_touch_to_sound(const SDL_Event& e, ChannelId before);
   WindowGeometry geometry() const;
   int sleep_ms();
@@ -237,6 +242,7 @@ class DeviceApp {
   Uint64 wake_ticks_ = 0;  // when the loop's last sleep was to end at the latest
   bool quit_ = false;
   bool redraw_ = false;
+  bool mixer_awake_ = true;  // the audio device is open, or still being opened
   Align shown_align_ = Align::bottom;
   uint64_t shown_frames_ = 0;
   double first_frame_ms_ = -1;
@@ -317,6 +323,13 @@ void DeviceApp::adopt_ahead() {
               run_.places_ahead ? run_.places_ahead(stage_) : std::vector<std::string>{});
 }
 
+// While nothing sounds the audio device rests, so that no thread of it wakes on a still screen;
+// the next sound opens it again.
+void DeviceApp::rest_mixer() {
+  SdlMixer* mixer = mixer_.arrived();
+  mixer_awake_ = !mixer || mixer->rest_if_quiet(kMixerRestAfterMs);
+}
+
 // From a touch's timestamp to the first sample of the sound it started leaving the mixer, plus
 // what the device holds queued ahead of it.
 void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
@@ -364,13 +377,16 @@ void DeviceApp::show() {
 
 // Until the stage's next frame that can change something or its next timer, the script's next
 // step, or the next frame's time while a move is held or art is made ahead (handed over in the
-// loop's turns); while a still stage waits for nothing, until an event.
+// loop's turns), and within a quarter second while the audio device is open (to let it rest);
+// while a
+// still stage waits for nothing, until an event.
 int DeviceApp::sleep_ms() {
+  const Uint64 ticks = SDL_GetTicks64();
+  const double now = static_cast<double>(ticks - start_ticks_ - stalled_ms_);
   double next = std::min(stage_.next_wake_ms(), script_.next_due_ms(stage_));
   if ((recorder_ && recorder_->holds_move()) || ahead_.under_way() > 0)
     next = std::min(next, stage_.next_frame_ms());
-  const Uint64 ticks = SDL_GetTicks64();
-  const double now = static_cast<double>(ticks - start_ticks_ - stalled_ms_);
+  if (mixer_awake_) next = std::min(next, now + kMixerLookMs);
   const bool page_open = desktop_web_ && desktop_web_->is_open();
   if (!page_open && std::isinf(next)) {
     wake_ticks_ = std::numeric_limits<Uint64>::max();
@@ -399,6 +415,7 @@ int DeviceApp::run(DeviceReport* report) {
     catch_up();
     show();
     adopt_ahead();
+    rest_mixer();
   }
   if (recorder_) recorder_->end();
   stores_.flush();
