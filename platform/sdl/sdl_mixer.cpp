@@ -2,6 +2,7 @@
 
 #include "platform/sdl/device_log.hpp"
 
+#include <chrono>
 #include <utility>
 
 namespace selvora::sdl {
@@ -70,6 +71,14 @@ bool SdlMixer::open_device() {
   return true;
 }
 
+bool SdlMixer::open_again() {
+  if (open_device()) return true;
+  // A driver of one device at a time opens it again only once the resting one has closed.
+  if (!closing_.valid()) return false;
+  closing_.wait();
+  return open_device();
+}
+
 void SdlMixer::fall_silent(const std::string& why) {
   device_log(why + ": silent, sounds follow the clock");
   silent_ = true;
@@ -79,16 +88,25 @@ void SdlMixer::fall_silent(const std::string& why) {
 
 bool SdlMixer::rest_if_quiet(double quiet_ms) {
   if (!device_) return false;
+  const bool closing =
+      closing_.valid() && closing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  if (closing) return true;  // the last rest's device is not closed yet: later
   {
     const Access access(*this);
     if (quiet_since_ == 0 || static_cast<double>(SDL_GetTicks64() - quiet_since_) < quiet_ms)
       return true;
   }
-  SDL_CloseAudioDevice(std::exchange(device_, 0));
+  // Paused, its callback mixes no more; closed on a thread of its own, since a sound server may
+  // hold the close for as long as it buffers (PulseAudio: over a second), and the next sound
+  // opens a device of its own meanwhile.
+  const SDL_AudioDeviceID resting = std::exchange(device_, 0);
+  SDL_PauseAudioDevice(resting, 1);
+  closing_ = std::async(std::launch::async, [resting] { SDL_CloseAudioDevice(resting); });
   return false;
 }
 
 SdlMixer::~SdlMixer() {
+  if (closing_.valid()) closing_.wait();
   if (device_) SDL_CloseAudioDevice(device_);
   if (audio_initialized_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -115,7 +133,7 @@ void SdlMixer::catch_up_with_clock() const {
 
 ChannelId SdlMixer::play(const std::string& asset, double from_ms, int loops) {
   const bool waking = !silent_ && !device_;
-  if (waking && !open_device())
+  if (waking && !open_again())
     fall_silent(std::string("the audio device cannot open again (") + SDL_GetError() + ")");
   ChannelId channel = kNoChannel;
   {

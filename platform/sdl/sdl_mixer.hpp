@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -64,6 +65,8 @@ class SdlMixer final : public SoundPlayer {
   void catch_up_with_clock() const;
   /// Opens the device, paused; false, with SDL's error, when it cannot be.
   bool open_device();
+  /// Opens the device again after a rest; false when it cannot be.
+  bool open_again();
   /// Without its device from here on: silent, following the clock from now.
   void fall_silent(const std::string& why);
 
@@ -73,7 +76,8 @@ class SdlMixer final : public SoundPlayer {
   int wanted_channels_ = 2;
   SDL_AudioDeviceID device_ = 0;  // 0 while resting, or when silent
   bool silent_ = false;
-  Uint64 quiet_since_ = 0;  // SDL's ticks when the last sound ended; 0 while one sounds
+  Uint64 quiet_since_ = 0;     // SDL's ticks when the last sound ended; 0 while one sounds
+  std::future<void> closing_;  // the close of the device that went to rest last
   bool audio_initialized_ = false;
   int out_channels_ = 2;
   std::function<std::uint64_t()> clock_ms_;
