@@ -7,6 +7,8 @@
 // - phone credits, a drag: each move of a slow drag on the phone credits (60 frames per second),
 //   answered when the text shown has followed it.
 // - phone credits, the gate: a tap on the gate's exit button, answered when its fade begins.
+// - tablet credits, a swipe: a swipe up on the first page, down on the second (60 frames per
+//   second), answered when the page is shown leaving.
 // - owls, a tap: a tap on a sleeping owl in the owls' scene (the story scene that draws the most
 //   pieces of art), answered when it is shown waking.
 //
@@ -89,6 +91,10 @@ class Window {
   std::vector<Shown> frames_;
   std::optional<Point> target_;
 };
+
+// The main timeline's frames of the pages touched.
+constexpr int kPhoneGateFrame = 579;
+constexpr int kTabletPage1 = 426, kTabletPage2 = 450;
 
 // A touch measured: when its event was pushed, and the value the window showed then.
 struct Touch {
@@ -182,6 +188,29 @@ auto tap_finger(Uint32 answered) {
   };
 }
 
+// Quick swipes, up on the first tablet credits page and down on the second, each once the page
+// stands; the answer is to the release, where a swipe is told.
+void swipe_finger(const Window& w, std::vector<Touch>& touches, const std::atomic<bool>& done) {
+  for (int swipe = 0; swipe < 12 && !done; ++swipe) {
+    for (int waited = 0; waited < 4000 && !done && !w.target(); waited += 10) sleep_ms(10);
+    sleep_ms(150 + 23 * (swipe % 7));  // at every phase of the frame
+    const std::optional<Point> at = w.target();
+    const std::optional<Shown> page = w.latest();
+    if (done || !at || !page) continue;
+    const double step = page->value == kTabletPage1 ? -40 : 40;
+    Point p = *at;
+    push_mouse(SDL_MOUSEBUTTONDOWN, p);
+    for (int move = 0; move < 4; ++move) {
+      sleep_ms(20);
+      p.y += step;
+      push_mouse(SDL_MOUSEMOTION, p);
+    }
+    sleep_ms(20);
+    measured(SDL_MOUSEBUTTONUP, p, w, touches);
+    sleep_ms(300);
+  }
+}
+
 std::optional<Point> centre(const Stage& s, const char* path) {
   const Clip* c = s.find(path);
   if (!c) return std::nullopt;
@@ -190,7 +219,6 @@ std::optional<Point> centre(const Stage& s, const char* path) {
   return Point{r.x + r.w / 2, r.y + r.h / 2};
 }
 
-constexpr int kPhoneGateFrame = 579;
 constexpr int kOwlsAsleep = 27;
 const char* const kOwls[] = {"s10.CiveADorme1", "s10.CiveBDorme1", "s10.CiveCDorme1"};
 
@@ -226,6 +254,15 @@ std::vector<Page> pages() {
          return centre(s, "exit_button");
        },
        tap_finger(SDL_MOUSEBUTTONUP)},
+      {"tablet credits, a swipe", "device 768x1024@132\nstart\ngoto Copertina 405\nwait 14000\n",
+       [](const Stage& s) { return static_cast<double>(s.main().current_frame()); },
+       [](const Stage& s) -> std::optional<Point> {
+         const int frame = s.main().current_frame();
+         if (s.main().playing() || (frame != kTabletPage1 && frame != kTabletPage2))
+           return std::nullopt;
+         return Point{384, 512};
+       },
+       swipe_finger},
       {"owls, a tap", owls,
        [](const Stage& s) {
          double n = 0;

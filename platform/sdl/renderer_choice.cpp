@@ -18,7 +18,7 @@ namespace {
 constexpr double kSoftwareFrameMs = 1000.0 / 60 / 2;
 constexpr Uint8 kFadingAlpha = 160;
 constexpr double kTurnDegrees = 30;
-constexpr int kTimings = 3;
+constexpr int kTimings = 5;  // the best of them: a busy machine slows some
 
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/arriving_mixer.hpp"
 #include "platform/sdl/art_ahead.hpp"
@@ -242,6 +243,7 @@ class DeviceApp {
   Uint64 wake_ticks_ = 0;  // when the loop's last sleep was to end at the latest
   bool quit_ = false;
   bool redraw_ = false;
+  bool input_since_shown_ = false;
   bool mixer_awake_ = true;  // the audio device is open, or still being opened
   Align shown_align_ = Align::bottom;
   uint64_t shown_frames_ = 0;
@@ -313,6 +315,7 @@ void DeviceApp::handle(const SDL_Event& e) {
   catch_up();  // input lands at its own moment of the book's clock
   const ChannelId before = report_ ? mixer_.mixer().last_started() : kNoChannel;
   input_.handle(e, geometry());
+  input_since_shown_ = true;
   if (report_) watch_touch_to_sound(e, before);
 }
 
@@ -345,11 +348,16 @@ void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
   touched_at_ = e.common.timestamp;
 }
 
-// Draws the latest frame, if it shows anything new, and what the stage would not draw by itself:
-// after a resize or an expose, or when only the alignment changed (the stage compares what it
-// draws, not where).
+// Draws the latest frame or an input's answer, if it shows anything new, and what the stage would
+// not draw by itself: after a resize or an expose, or when only the alignment changed (the stage
+// compares what it draws, not where).
 void DeviceApp::show() {
-  stage_.draw_latest();
+  // What an input's handlers changed is drawn at once, not at the next frame's time (40 ms away
+  // in a scene of 25 frames a second); else the latest frame, if it shows anything new.
+  if (std::exchange(input_since_shown_, false))
+    stage_.draw(false);
+  else
+    stage_.draw_latest();
   if (stage_.frames_drawn() != shown_frames_) shown_align_ = stage_.align();
   if (redraw_ || stage_.align() != shown_align_) {
     stage_.draw(true);
