@@ -9,15 +9,25 @@ void ArrivingMixer::begin() {
 }
 
 SdlMixer& ArrivingMixer::mixer() const {
-  if (!mixer_) mixer_ = coming_.valid() ? coming_.get() : make_();
+  if (!mixer_) adopt(coming_.valid() ? coming_.get() : make_());
   return *mixer_;
 }
 
 SdlMixer* ArrivingMixer::arrived() const {
   const bool ready =
       coming_.valid() && coming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  if (!mixer_ && ready) mixer_ = coming_.get();
+  if (!mixer_ && ready) adopt(coming_.get());
   return mixer_.get();
+}
+
+void ArrivingMixer::adopt(std::unique_ptr<SdlMixer> made) const {
+  mixer_ = std::move(made);
+  mixer_->set_gain(gain_);
+}
+
+void ArrivingMixer::set_gain(double gain) {
+  gain_ = gain;
+  if (mixer_) mixer_->set_gain(gain);
 }
 
 }  // namespace selvora::sdl

@@ -15,7 +15,8 @@ Point window_to_design(const WindowGeometry& window, double x, double y) {
   const double sx = window.window_width > 0 ? double(window.pixel_width) / window.window_width : 1;
   const double sy =
       window.window_height > 0 ? double(window.pixel_height) / window.window_height : 1;
-  const Affine to_screen = design_to_screen(window.pixel_width, window.pixel_height, window.align);
+  const Affine to_screen =
+      design_to_screen(window.pixel_width, window.pixel_height, window.align, window.shown_height);
   return to_screen.inverse().apply({x * sx, y * sy});
 }
 
@@ -105,6 +106,18 @@ bool DeviceInput::handle_key(const SDL_KeyboardEvent& e) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       target_.key("back");
+      return true;
+    // The grown-up's sound control: M, and - and + (= on the keys where + needs a shift).
+    case SDL_SCANCODE_M:
+      target_.key("mute");
+      return true;
+    case SDL_SCANCODE_MINUS:
+    case SDL_SCANCODE_KP_MINUS:
+      target_.key("volume down");
+      return true;
+    case SDL_SCANCODE_EQUALS:
+    case SDL_SCANCODE_KP_PLUS:
+      target_.key("volume up");
       return true;
     case SDL_SCANCODE_J:
       if (accelerometer_ >= 0) return false;

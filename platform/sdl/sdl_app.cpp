@@ -36,8 +36,10 @@
 #include "platform/sdl/session_recorder.hpp"
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/stage_shots.hpp"
+#include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
+#include "runtime/screen_area.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -152,7 +154,8 @@ class DeviceApp {
         desktop_web_(run.close_at_end || run.record
                          ? nullptr
                          : std::make_unique<web::DesktopWeb>(
-                               video.window(), [this] { return stage_.align(); }, web_)),
+                               video.window(), [this] { return stage_.align(); }, web_,
+                               screen_height_in_design_units(setup.device), run.web_module)),
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
@@ -176,6 +179,7 @@ class DeviceApp {
     stage_.set_fields(fields_.get());
     if (accelerometer) input_.use_accelerometer(*accelerometer);
     renderer_.set_under_way(&ahead_);
+    renderer_.show_height(screen_height_in_design_units(setup.device));
   }
 
   /// Plays until the window closes; `report`, if any, hears what was drawn when.
@@ -195,8 +199,8 @@ class DeviceApp {
     hooks.data_dir = data_dir;
     hooks.trace_line = [this](const std::string& line) { events_.line(line); };
     hooks.sounding = [this](const std::string& asset) { return sound_.sounding(asset); };
-    hooks.shot = [this](const std::string& file) {
-      const std::string error = shots_.take(stage_, file);
+    hooks.shot = [this](const std::string& file, ShotArea area) {
+      const std::string error = shots_.take(stage_, file, area);
       redraw_ = true;  // the shot drew elsewhere; what the window shows may be gone
       return error;
     };
@@ -274,6 +278,7 @@ WindowGeometry DeviceApp::geometry() const {
   SDL_GetWindowSize(video_.window(), &g.window_width, &g.window_height);
   SDL_GetRendererOutputSize(video_.renderer(), &g.pixel_width, &g.pixel_height);
   g.align = stage_.align();
+  g.shown_height = screen_height_in_design_units(stage_.device());
   return g;
 }
 
@@ -296,7 +301,7 @@ void DeviceApp::handle(const SDL_Event& e) {
     case SDL_APP_LOWMEMORY:  // what is not on show is made again when it is drawn
       renderer_.forget_art_not_on_show();
       shots_.forget_art();
-      device_log("low memory: the art not on show forgotten");
+      log_info("low memory: the art not on show forgotten");
       return;
     case SDL_RENDER_TARGETS_RESET:
       redraw_ = true;
@@ -377,8 +382,8 @@ void DeviceApp::show() {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
             .count();
-    device_log("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
-               " ms after launch (" + video_.renderer_name() + ")");
+    log_info("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
+             " ms after launch (" + video_.renderer_name() + ")");
   }
   shown_frames_ = stage_.frames_drawn();
 }
@@ -459,7 +464,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   set_hints();
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
-    std::cerr << "selvora: no video (" << SDL_GetError() << ")\n";
+    log_error(std::string("no video (") + SDL_GetError() + ")");
     return kCannotRun;
   }
   ScriptSetup setup;
@@ -472,8 +477,8 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   const std::string data_dir = run.data_dir.empty() ? per_user_folder() : run.data_dir;
   if (data_dir.empty()) {
-    std::cerr << "selvora: no folder for the book's stores (" << SDL_GetError()
-              << "); name one with --data-dir\n";
+    log_error(std::string("no folder for the book's stores (") + SDL_GetError() +
+              "); name one with --data-dir");
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
@@ -484,7 +489,9 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
                                             desktop.w, desktop.h);
   // At the scale of a window of one pixel per unit of its size; on a denser screen the first
   // frame rasterizes its art again.
-  const double opening_scale = design_to_screen(size.width, size.height, Align::bottom).a;
+  const double opening_scale = design_to_screen(size.width, size.height, Align::bottom,
+                                                screen_height_in_design_units(setup.device))
+                                   .a;
   auto opening = std::async(std::launch::async, [&run, opening_scale] {
     if (run.book_loaded.valid() && !run.book_loaded.get()) return std::vector<OpeningPiece>{};
     return rasterize_opening(run.library, run.content / "art", opening_scale);
@@ -496,10 +503,14 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   options.software = choice.software;
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
-    std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
+    log_error("cannot open a window (" + (video ? std::string(SDL_GetError()) : error) + ")");
     return kCannotRun;
   }
-  device_log("renderer: " + video->renderer_name() + " (" + choice.why + ")");
+  log_info("renderer: " + video->renderer_name() + " (" + choice.why + ")");
+  if (!run.icon.empty()) {
+    const std::string why = set_window_icon(video->window(), run.icon);
+    if (!why.empty()) log_warning("window icon " + run.icon.string() + ": " + why);
+  }
   std::vector<OpeningPiece> opening_art = opening.get();
   if (run.book_loaded.valid() && !run.book_loaded.get()) return kCannotRun;
   if (!setup.stores.empty()) {
@@ -513,7 +524,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
   ArrivingMixer mixer([&run] {
     auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
-    for (const auto& e : sounds.errors) device_log("sound: " + e);
+    for (const auto& e : sounds.errors) log_warning("sound: " + e);
     return std::make_unique<SdlMixer>(std::move(sounds.bank));
   });
   DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));

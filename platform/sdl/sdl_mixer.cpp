@@ -80,7 +80,7 @@ bool SdlMixer::open_again() {
 }
 
 void SdlMixer::fall_silent(const std::string& why) {
-  device_log(why + ": silent, sounds follow the clock");
+  log_warning(why + ": silent, sounds follow the clock");
   silent_ = true;
   clock_start_ms_ = clock_ms_();
   clock_frames_ = 0;
@@ -143,7 +143,7 @@ ChannelId SdlMixer::play(const std::string& asset, double from_ms, int loops) {
   }
   if (waking && device_) SDL_PauseAudioDevice(device_, 0);
   if (channel == kNoChannel && unknown_logged_.insert(asset).second) {
-    device_log("unknown sound \"" + asset + "\": not played");
+    log_warning("unknown sound \"" + asset + "\": not played");
   }
   return channel;
 }
@@ -166,6 +166,11 @@ void SdlMixer::stop(ChannelId channel) {
 void SdlMixer::stop_all() {
   const Access access(*this);
   core_.stop_all();
+}
+
+void SdlMixer::set_gain(double gain) {
+  const Access access(*this);
+  core_.set_gain(gain);
 }
 
 std::optional<double> SdlMixer::measure_start_latency_ms(const std::string& asset) {
