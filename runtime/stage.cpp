@@ -42,6 +42,11 @@ void Stage::start() {
 }
 
 void Stage::advance_to(double t_ms) {
+  play_to(t_ms);
+  draw_latest();
+}
+
+void Stage::play_to(double t_ms) {
   // Frame times are sums of 1000 / fps: a frame due within a hair of a time counts as due then.
   constexpr double kSlack = 1e-6;
   while (main_) {
@@ -80,7 +85,7 @@ void Stage::pass_frame() {
   last_frame_ms_ = clock_.now();
 }
 
-// The phases of a frame, in order; timers and delayed calls (phase 1) ran in advance_to.
+// The phases of a frame, in order; timers and delayed calls (phase 1) ran in play_to.
 void Stage::tick() {
   const uint64_t before = changes();
   ++tick_;
@@ -96,8 +101,9 @@ void Stage::tick() {
   // before it steps this frame.
   step_tweens();
   handlers_.prune();
-  // Phase 6, drawing: last, what all of the above left; nothing when nothing moved.
-  draw(false);
+  // Phase 6, drawing: what all of the above left, once the stage has caught up with the clock
+  // (draw_latest): a loop that woke late runs every frame it missed, but draws only the last.
+  undrawn_ = true;
   // A frame that changed nothing, with nothing changed after it, would be run again the same:
   // the stage is still from here until something changes.
   quiet_at_ = changes() == before ? std::optional(before) : std::nullopt;
@@ -193,7 +199,12 @@ Clip* Stage::find(const std::string& path) const {
 }
 
 void Stage::draw(bool force) {
+  undrawn_ = false;
   if (services_.renderer && main_) drawing_.draw(*main_, *services_.renderer, align_, force);
+}
+
+void Stage::draw_latest() {
+  if (undrawn_) draw(false);  // nothing when nothing moved
 }
 
 void Stage::draw_on(Renderer& renderer) const {

@@ -56,12 +56,16 @@ class Stage {
   /// Launch: the main timeline (symbol "main") is made and plays from frame 1.
   void start();
   /// Plays until the clock reads `t_ms`: due timers and delayed calls fire at their times, and
-  /// a tick runs at every frame time of the current frame rate.
+  /// a tick runs at every frame time of the current frame rate; then the latest frame is drawn
+  /// (draw_latest). However many frames a late caller runs, only the last of them is drawn.
   void advance_to(double t_ms);
-  /// Plays `n` display frames.
+  /// The same without drawing: every frame's logic runs, and the latest frame waits for
+  /// draw_latest or the next advance_to (an input handled at its own moment of a late loop).
+  void play_to(double t_ms);
+  /// Plays `n` display frames, each drawn.
   void run_frames(int n);
   /// One tick: the frame's phases in their fixed order (see stage.cpp); timers and delayed calls
-  /// due by the frame's time have already fired (advance_to).
+  /// due by the frame's time have already fired (play_to). Its drawing waits for draw_latest.
   void tick();
   /// Ticks so far; a clip made during a tick advances from the next one.
   uint64_t current_tick() const { return tick_; }
@@ -101,7 +105,7 @@ class Stage {
   /// may sleep until then, or until an input comes.
   double next_wake_ms() const;
   /// True when the last frame changed nothing and nothing has changed since: every frame up to
-  /// the next timer, delayed call or input would change nothing either, so `advance_to` passes
+  /// the next timer, delayed call or input would change nothing either, so `play_to` passes
   /// them over on the frame grid without running them.
   bool still() const { return quiet_at_ && *quiet_at_ == changes(); }
   /// Frame code whose own state moves on in a frame that changes nothing the stage sees (a
@@ -132,6 +136,9 @@ class Stage {
 
   /// Draws the present frame now, whether or not anything moved.
   void draw(bool force = true);
+  /// Draws the latest frame that ran, if it has not been drawn and shows anything new; the
+  /// frames that ran before it since the last drawing are never drawn.
+  void draw_latest();
   /// Draws the present frame on `renderer` (a shot); the stage's own drawing is left as it was.
   void draw_on(Renderer& renderer) const;
   /// Frames drawn so far.
@@ -183,6 +190,7 @@ class Stage {
   double next_frame_ms_ = 40;
   double last_frame_ms_ = 0;
   uint64_t tick_ = 0;
+  bool undrawn_ = false;  // a frame ran since the last drawing
   Align align_ = Align::bottom;
   std::vector<Tween*> tweens_;
   std::string last_scene_;

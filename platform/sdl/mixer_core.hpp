@@ -25,6 +25,8 @@ class MixerCore {
   double position(ChannelId channel) const;
   /// True while the channel still sounds.
   bool playing(ChannelId channel) const;
+  /// True while any channel sounds.
+  bool sounding() const { return !sounding_.empty(); }
   /// Stops one channel where it is.
   void stop(ChannelId channel);
   /// Stops every channel where it is.
