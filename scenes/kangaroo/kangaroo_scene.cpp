@@ -4,6 +4,7 @@
 #include "runtime/clip.hpp"
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
+#include "tree/story_table.hpp"
 
 namespace selvora {
 
@@ -54,17 +55,6 @@ void KangarooScene::declare(Needs& needs) {
       .run(kJump, kRestingFrame, kJumpEnd)
       .run(kLeave, kJumpEnd, kDisarming)  // after the jump, which would bring it back to rest
       .sound(kLeavingSound);
-}
-
-std::string bird_scene_after_kangaroo(int count_scossa) {
-  switch (count_scossa) {
-    case 26:
-      return "07_UCCELLINI";
-    case 52:
-      return "07_AQUILE";
-    default:
-      return "07_CORVI";
-  }
 }
 
 }  // namespace selvora

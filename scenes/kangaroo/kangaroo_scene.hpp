@@ -23,7 +23,4 @@ class KangarooScene : public SceneClip {
   int count_cangu = 0;
 };
 
-/// The bird scene that follows the kangaroo for story counter `count_scossa`.
-std::string bird_scene_after_kangaroo(int count_scossa);
-
 }  // namespace selvora
