@@ -1,8 +1,10 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
+LIBCXX_BUILD ?= build-libcxx
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench format clean
+.PHONY: deps configure build run test sanitize bench web test-web test-libcxx format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +41,24 @@ bench: build
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
 
+# The browser build with Debian's emscripten (scripts/web/): SDL2 for the browser from Debian's
+# source package, built once into $(WEB_BUILD)/sdl2, and the book's logic.
+web: build
+	@NATIVE=$(abspath $(BUILD))/app/selvora JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD) --with-sdl2
+
+# Every scenario played by the browser's build under Node and by the desktop's: the same traces.
+test-web: build
+	@NATIVE=$(abspath $(BUILD))/app/selvora JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD)
+	cd $(WEB_BUILD)/book && ctest --output-on-failure -j $(JOBS)
+
+# The book's logic built with clang and libc++, its scenarios played against the desktop's.
+test-libcxx: build
+	@cmake -S . -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVORA_CORE_ONLY=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+	  -DSELVORA_NATIVE=$(abspath $(BUILD))/app/selvora >/dev/null
+	@cmake --build $(LIBCXX_BUILD) -j $(JOBS)
+	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The README's screenshots, from docs/screens/screens.scenario (a test fails when they are stale).
 screens: build
 	cd docs/screens && $(abspath $(BUILD))/app/selvora --headless --script screens.scenario >/dev/null
@@ -47,4 +67,4 @@ format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(LIBCXX_BUILD)
