@@ -41,10 +41,11 @@ bench: build
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
 
-# The browser build with Debian's emscripten (scripts/web/): SDL2 for the browser from Debian's
-# source package, built once into $(WEB_BUILD)/sdl2, and the book's logic.
+# The book's web page, built with Debian's emscripten (scripts/web/) into $(WEB_BUILD)/site, with
+# SDL2 for the browser from Debian's source package, built once into $(WEB_BUILD)/sdl2.
 web: build
-	@NATIVE=$(abspath $(BUILD))/app/selvora JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD) --with-sdl2
+	@NATIVE=$(abspath $(BUILD))/app/selvora ART_RASTER=$(abspath $(BUILD))/tools/art_raster/selvora_art_raster \
+	  JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD) --page
 
 # Every scenario played by the browser's build under Node and by the desktop's: the same traces.
 test-web: build

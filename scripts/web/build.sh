@@ -1,15 +1,42 @@
 #!/usr/bin/env bash
-# Builds the book's logic for the browser's engine with Debian's emscripten, into BUILD/book, and
-# SDL2 for the browser from Debian's source into BUILD/sdl2 (once) when --with-sdl2 is given.
-# NATIVE: the desktop build's selvora, whose traces the scenario tests under Node compare with.
-#   scripts/web/build.sh BUILD [--with-sdl2]
+# Builds the book for the browser with Debian's emscripten into BUILD (build-web):
+#   scripts/web/build.sh BUILD           the book's logic and its scenario runner (BUILD/book)
+#   scripts/web/build.sh BUILD --page    also SDL2 from Debian's source (once, BUILD/sdl2) and
+#                                        the web page in BUILD/site
+# NATIVE: the desktop build's selvora, whose traces the scenario tests under Node compare with;
+# ART_RASTER: the desktop build's selvora_art_raster, which rasterizes the page's art.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 web_build=$(realpath -m "$1")
+page=${2:-}
 jobs=${JOBS:-4}
 scripts/install-web-deps.sh
-[ "${2:-}" = --with-sdl2 ] && JOBS=$jobs scripts/web/build-sdl2.sh "$web_build"
+[ "$page" = --page ] && JOBS=$jobs scripts/web/build-sdl2.sh "$web_build"
 source scripts/web/emscripten-env.sh "$web_build"
+sdl2=""
+[ "$page" = --page ] && sdl2="$web_build/sdl2"
 emcmake cmake -S . -B "$web_build/book" -DCMAKE_BUILD_TYPE=Release \
-  -DSELVORA_NATIVE="${NATIVE:-}" >/dev/null
+  -DSELVORA_NATIVE="${NATIVE:-}" -DSELVORA_SDL2_PREFIX="$sdl2" >/dev/null
 cmake --build "$web_build/book" -j "$jobs"
+[ "$page" = --page ] || exit 0
+
+# The page: selvora.js and .wasm, the content in one package and the art at each scale in one.
+site="$web_build/site"
+art="$web_build/art"
+rm -rf "$site" "$art"
+mkdir -p "$site"
+"$ART_RASTER" content "$art" 1 2
+pack() {  # pack NAME SOURCE@TARGET...
+  local name=$1
+  shift
+  (cd "$site" && python3 /usr/share/emscripten/tools/file_packager.py "$name.data" \
+    --preload "$@" --js-output="$name.js" 2>&1 | grep -v "Remember to build" || true)
+}
+here=$(pwd)
+pack content "$here/content/timelines@/content/timelines" "$here/content/settings@/content/settings" \
+  "$here/content/sounds@/content/sounds" "$here/content/art@/content/art"
+pack art1x "$art/1x@/content/art1x"
+pack art2x "$art/2x@/content/art2x"
+cp "$web_build/book/platform/browser/selvora.js" "$web_build/book/platform/browser/selvora.wasm" \
+  platform/browser/page/index.html platform/browser/page/selvora_input.js "$site/"
+echo "The page: $site/index.html (make web-serve serves it on localhost)"

@@ -1,0 +1,41 @@
+#include "platform/browser/png_art.hpp"
+
+#include <filesystem>
+
+#include "platform/sdl/device_log.hpp"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace selvora::browser {
+
+SDL_Texture* PngArt::texture(const std::string& art) {
+  auto it = textures_.find(art);
+  if (it == textures_.end()) it = textures_.emplace(art, load(art)).first;
+  return it->second.get();
+}
+
+PngArt::Texture PngArt::load(const std::string& art) const {
+  const std::string file =
+      (std::filesystem::path(folder_) / art).replace_extension(".png").string();
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    sdl::device_log("art: cannot read " + file + " (" + stbi_failure_reason() + ")");
+    return nullptr;
+  }
+  Texture texture(
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (texture) {
+    SDL_UpdateTexture(texture.get(), nullptr, pixels, width * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  } else {
+    sdl::device_log("art: no texture for " + file + " (" + SDL_GetError() + ")");
+  }
+  stbi_image_free(pixels);
+  return texture;
+}
+
+}  // namespace selvora::browser
