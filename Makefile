@@ -4,7 +4,7 @@ WEB_BUILD ?= build-web
 LIBCXX_BUILD ?= build-libcxx
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench web test-web test-libcxx format clean
+.PHONY: deps configure build run test sanitize bench web web-serve test-web test-libcxx format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -47,10 +47,18 @@ web: build
 	@NATIVE=$(abspath $(BUILD))/app/selvora ART_RASTER=$(abspath $(BUILD))/tools/art_raster/selvora_art_raster \
 	  JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD) --page
 
-# Every scenario played by the browser's build under Node and by the desktop's: the same traces.
-test-web: build
-	@NATIVE=$(abspath $(BUILD))/app/selvora JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD)
+# The page on http://127.0.0.1:8080/ (loopback only; PORT=... for another).
+PORT ?= 8080
+web-serve: web
+	node tests/web/serve.js $(WEB_BUILD)/site $(PORT)
+
+# Every scenario played by the browser's build under Node and by the desktop's: the same traces;
+# then the page in headless Chromium (tests/web/): a road played with pointer events.
+test-web: web
 	cd $(WEB_BUILD)/book && ctest --output-on-failure -j $(JOBS)
+	@cd tests/web && npm ci --no-audit --no-fund --silent
+	SELVORA_SITE=$(abspath $(WEB_BUILD))/site SELVORA_NATIVE=$(abspath $(BUILD))/app/selvora \
+	  node --test tests/web/
 
 # The book's logic built with clang and libc++, its scenarios played against the desktop's.
 test-libcxx: build

@@ -37,10 +37,14 @@ constexpr const char* kStores = "/stores";
 constexpr double kStallMs = 2000;
 constexpr double kStandardGravity = 9.80665;
 
-// What the book does, as the page hears it: log lines to the console, and each save makes the
-// stores' folder go to IndexedDB once the frame is over.
+EM_JS(void, show_scene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
+
+// What the book does, as the page hears it: log lines to the console, the scene on show as the
+// page's data-scene (what a test of the page waits for), and each save makes the stores' folder
+// go to IndexedDB once the frame is over.
 class PageEvents final : public EventSink {
  public:
+  void scene(int, const std::string& name) override { show_scene(name.c_str()); }
   void save(const std::string&, const std::string&) override { saved_ = true; }
   void log(const std::string& text) override { sdl::device_log(text); }
   void open(const std::string& url) override { sdl::device_log("open " + url); }

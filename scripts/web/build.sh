@@ -30,7 +30,8 @@ pack() {  # pack NAME SOURCE@TARGET...
   local name=$1
   shift
   (cd "$site" && python3 /usr/share/emscripten/tools/file_packager.py "$name.data" \
-    --preload "$@" --js-output="$name.js" 2>&1 | grep -v "Remember to build" || true)
+    --preload "$@" --js-output="$name.js" 2>"$name.log" || { cat "$name.log"; exit 1; }
+    rm "$name.log")
 }
 here=$(pwd)
 pack content "$here/content/timelines@/content/timelines" "$here/content/settings@/content/settings" \

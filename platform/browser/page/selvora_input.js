@@ -19,7 +19,7 @@
   var jolt = document.getElementById('jolt');
   var motion = document.getElementById('motion');
   var touchScreen = matchMedia('(pointer: coarse)').matches;
-  if (typeof DeviceMotionEvent !== 'undefined' &&
+  if (touchScreen && typeof DeviceMotionEvent !== 'undefined' &&
       typeof DeviceMotionEvent.requestPermission === 'function') {
     // iOS asks once, and only from a tap: a grown-up's, on this button.
     motion.style.display = 'block';
