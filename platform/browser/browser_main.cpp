@@ -39,6 +39,11 @@ constexpr double kStandardGravity = 9.80665;
 
 EM_JS(void, show_scene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
 
+// Each turn of the loop, for the page's bench (tests/web/bench.js), where it asks for them.
+EM_JS(void, note_turn, (double ms, double pieces), {
+  if (window.selvoraTurns) window.selvoraTurns.push([ ms, pieces, document.body.dataset.scene ]);
+});
+
 // What the book does, as the page hears it: log lines to the console, the scene on show as the
 // page's data-scene (what a test of the page waits for), and each save makes the stores' folder
 // go to IndexedDB once the frame is over.
@@ -116,6 +121,8 @@ class PageApp {
 
   // One of the browser's animation frames: the events since the last, then the book up to now.
   void turn() {
+    const double began = emscripten_get_now();
+    const std::uint64_t pieces = renderer_.pieces_drawn();
     SDL_Event e;
     bool redraw = false;
     while (SDL_PollEvent(&e)) {
@@ -127,6 +134,7 @@ class PageApp {
     catch_up();
     if (redraw) stage_.draw(true);
     events_.sync_if_saved();
+    note_turn(emscripten_get_now() - began, static_cast<double>(renderer_.pieces_drawn() - pieces));
   }
 
   void jolt(double x, double y, double z) {

@@ -1,6 +1,6 @@
 // The web page in headless Chromium, served from loopback: road.scenario played with real
 // pointer events, its shot compared with the one the desktop's build draws of the same moment,
-// and the stores found again after the page is loaded anew.
+// and the stores it saved found again after the page is loaded anew.
 //   SELVORA_SITE=build-web/site SELVORA_NATIVE=build/app/selvora node --test tests/web/
 'use strict';
 const assert = require('node:assert');
@@ -15,52 +15,12 @@ const { serve } = require('./serve');
 const site = process.env.SELVORA_SITE;
 const native = process.env.SELVORA_NATIVE;
 const road = path.join(__dirname, 'road.scenario');
+const { play } = require('./road_player');
 // What the two may differ by: the same PNGs, sampled by WebGL in the page and by SDL's
 // renderer on the desktop, differ a little along the edges of the art.
 const kMeanDifference = 0.5;      // of 255, over every channel of every pixel
 const kFarPixels = 0.001;         // the share of pixels off by more than kFar in a channel
 const kFar = 48;
-
-// The road's lines, each as its words, without comments.
-function roadCommands() {
-  return fs.readFileSync(road, 'utf8').split('\n')
-    .map((line) => line.replace(/#.*/, '').trim()).filter(Boolean)
-    .map((line) => line.split(/\s+/));
-}
-
-async function play(page, commands) {
-  const shots = {};
-  const at = async (x, y) => page.mouse.move(Number(x), Number(y));
-  for (const [verb, ...args] of commands) {
-    if (verb === 'device' || verb === 'start') continue;  // the page's viewport is the device
-    if (verb === 'wait') {
-      await page.waitForTimeout(Number(args[0]));
-    } else if (verb === 'expect' && args[0] === 'scene') {
-      await page.waitForFunction((s) => document.body.dataset.scene === s, args[1],
-        { timeout: 5000 });
-    } else if (verb === 'down' || verb === 'up') {
-      await at(args[0], args[1]);
-      await (verb === 'down' ? page.mouse.down() : page.mouse.up());
-    } else if (verb === 'drag') {
-      const [x1, y1, x2, y2, ms, steps = 10] = args.map(Number);
-      await at(x1, y1);
-      await page.mouse.down();
-      for (let i = 1; i <= steps; ++i) {
-        await page.waitForTimeout(ms / steps);
-        await at(x1 + ((x2 - x1) * i) / steps, y1 + ((y2 - y1) * i) / steps);
-      }
-      await page.mouse.up();
-    } else if (verb === 'shot') {
-      // The book's picture alone, without the page's jolt button over it.
-      const hide = await page.addStyleTag({ content: 'button { visibility: hidden; }' });
-      shots[args[0]] = await page.screenshot({ clip: { x: 0, y: 0, width: 768, height: 1024 } });
-      await hide.evaluate((style) => style.remove());
-    } else {
-      throw new Error(`road.scenario: the page cannot play "${verb} ${args.join(' ')}"`);
-    }
-  }
-  return shots;
-}
 
 // How far two PNGs are apart, decoded by the page itself.
 function difference(page, a, b) {
@@ -104,8 +64,20 @@ test('the road on the page draws what the desktop draws', { skip: !site || !nati
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(`http://127.0.0.1:${port}/`);
     await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
-    const shots = await play(page, roadCommands());
+    const shots = await play(page, fs.readFileSync(road, 'utf8'));
     assert.deepStrictEqual(errors, []);
+    // The page loaded anew finds the stores the road saved, read back from IndexedDB before the
+    // book starts.
+    const saved = await page.evaluate(() => Module.FS.readdir('/stores').sort());
+    assert.ok(saved.includes('VariabileLivello.store'), `saved: ${saved}`);
+    const before = await page.evaluate(() =>
+      Module.FS.readFile('/stores/VariabileLivello.store', { encoding: 'utf8' }));
+    await page.waitForTimeout(500);  // the last save's write to IndexedDB
+    await page.reload();
+    await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
+    const after = await page.evaluate(() =>
+      Module.FS.readFile('/stores/VariabileLivello.store', { encoding: 'utf8' }));
+    assert.strictEqual(after, before);
     for (const [file, shot] of Object.entries(shots)) {
       fs.writeFileSync(path.join(out, 'page-' + file), shot);
       const d = await difference(page, shot, fs.readFileSync(path.join(out, file)));
