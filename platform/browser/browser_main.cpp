@@ -143,11 +143,16 @@ class PageApp {
   }
 
  private:
+  // While a frame waits for art still on its way, the book's clock stands still and the frame
+  // is drawn again until it has all its art.
   void catch_up() {
     const double now = emscripten_get_now();
-    if (now - last_ms_ > kStallMs) stalled_ms_ += now - last_ms_;
+    if (now - last_ms_ > kStallMs || art_.waiting()) stalled_ms_ += now - last_ms_;
     last_ms_ = now;
-    stage_.advance_to(now - start_ms_ - stalled_ms_);
+    if (art_.waiting())
+      stage_.draw(true);
+    else
+      stage_.advance_to(now - start_ms_ - stalled_ms_);
   }
 
   sdl::WindowGeometry geometry() const {

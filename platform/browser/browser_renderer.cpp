@@ -8,6 +8,7 @@
 namespace selvora::browser {
 
 void BrowserRenderer::begin_frame(Align align) {
+  art_.start_frame();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl_, &width, &height);
   design_to_pixels_ = sdl::design_to_screen(width, height, align);

@@ -1,5 +1,7 @@
 #include "platform/browser/png_art.hpp"
 
+#include <emscripten.h>
+
 #include <filesystem>
 
 #include "platform/sdl/device_log.hpp"
@@ -10,15 +12,30 @@
 
 namespace selvora::browser {
 
+namespace {
+
+EM_JS(int, later_art_coming, (), { return Module.selvoraLaterArtComing ? 1 : 0; });
+
+}  // namespace
+
 SDL_Texture* PngArt::texture(const std::string& art) {
   auto it = textures_.find(art);
-  if (it == textures_.end()) it = textures_.emplace(art, load(art)).first;
+  if (it == textures_.end()) {
+    const std::string file = png_of(art);
+    if (!std::filesystem::exists(file) && later_art_coming()) {
+      waiting_ = true;
+      return nullptr;
+    }
+    it = textures_.emplace(art, load(file)).first;
+  }
   return it->second.get();
 }
 
-PngArt::Texture PngArt::load(const std::string& art) const {
-  const std::string file =
-      (std::filesystem::path(folder_) / art).replace_extension(".png").string();
+std::string PngArt::png_of(const std::string& art) const {
+  return (std::filesystem::path(folder_) / art).replace_extension(".png").string();
+}
+
+PngArt::Texture PngArt::load(const std::string& file) const {
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (!pixels) {

@@ -20,7 +20,7 @@ emcmake cmake -S . -B "$web_build/book" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$web_build/book" -j "$jobs"
 [ "$page" = --page ] || exit 0
 
-# The page: selvora.js and .wasm, the content in one package and the art at each scale in one.
+# The page: selvora.js and .wasm, and the packages of the content and the art.
 site="$web_build/site"
 art="$web_build/art"
 rm -rf "$site" "$art"
@@ -34,10 +34,15 @@ pack() {  # pack NAME SOURCE@TARGET...
     rm "$name.log")
 }
 here=$(pwd)
+# The content as the desktop's, but for the art's pictures: their boxes alone (the art comes
+# rasterized), then the art of the first seconds and the rest in a package each per scale.
 pack content "$here/content/timelines@/content/timelines" "$here/content/settings@/content/settings" \
-  "$here/content/sounds@/content/sounds" "$here/content/art@/content/art"
-pack art1x "$art/1x@/content/art1x"
-pack art2x "$art/2x@/content/art2x"
+  "$here/content/sounds@/content/sounds" "$art/boxes@/content/art"
+for scale in 1 2; do
+  for part in first later; do
+    pack "art${scale}x-$part" "$art/${scale}x-$part@/content/art${scale}x"
+  done
+done
 cp "$web_build/book/platform/browser/selvora.js" "$web_build/book/platform/browser/selvora.wasm" \
   platform/browser/page/index.html platform/browser/page/selvora_input.js "$site/"
 echo "The page: $site/index.html (make web-serve serves it on localhost)"

@@ -2,20 +2,28 @@
 // draws, by the same code as the desktop's window (svg_raster), as PNGs of its whole box at each
 // scale asked for (pixels per design unit).
 //   selvora_art_raster CONTENT_DIR OUT_DIR SCALE...
-// writes OUT_DIR/<SCALE>x/<art path, .svg as .png>. Exit status 2 when the content or any art
-// cannot be read or written, naming the file.
+// writes, under each piece's art path (.svg as .png):
+// - OUT_DIR/<SCALE>x-first/: the art of the book's first seconds, which the page loads first;
+// - OUT_DIR/<SCALE>x-later/: the rest, which it loads once the first picture is shown;
+// - OUT_DIR/boxes/: for each SVG, one of its viewBox alone, which the page's content loader
+//   reads in place of the picture.
+// Exit status 2 when the content or any art cannot be read or written, naming the file.
 
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/art_to_come.hpp"
 #include "platform/sdl/svg_raster.hpp"
 #include "runtime/content_loader.hpp"
 #include "runtime/library.hpp"
@@ -26,6 +34,8 @@ using namespace selvora;
 namespace {
 
 constexpr int kCannotRun = 2;
+// The book's first seconds: the cover's first two at its 35 frames a second.
+constexpr int kFirstFrames = 70;
 
 struct Job {
   std::string art;
@@ -43,6 +53,16 @@ std::string rasterize(const fs::path& art_root, const Job& job) {
   return "";
 }
 
+// An SVG of `box` alone, its numbers written so that they read back as they were.
+std::string write_box(const fs::path& file, const Rect& box) {
+  char numbers[128];
+  std::snprintf(numbers, sizeof numbers, "%.17g %.17g %.17g %.17g", box.x, box.y, box.w, box.h);
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file);
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << numbers << "\"/>\n";
+  return out ? "" : file.string() + ": cannot be written";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,12 +78,25 @@ int main(int argc, char** argv) {
   std::map<std::string, Rect> boxes;  // each piece of art once, with its viewBox
   for (const auto& [name, symbol] : library.symbols)
     if (!symbol.art.empty()) boxes.emplace(symbol.art, symbol.art_box);
+  std::set<std::string> first;
+  if (const Symbol* main = library.symbol("main"))
+    for (const sdl::ArtPiece& piece : sdl::art_on_entering(library, *main, 1, kFirstFrames))
+      first.insert(piece.path);
+  const fs::path out(argv[2]);
+  int status = 0;
+  for (const auto& [art, box] : boxes)
+    if (std::string e = write_box(out / "boxes" / art, box); !e.empty()) {
+      std::cerr << "selvora_art_raster: " << e << "\n";
+      status = kCannotRun;
+    }
   std::vector<Job> jobs;
   for (int i = 3; i < argc; ++i) {
     const std::string scale = argv[i];
-    for (const auto& [art, box] : boxes)
+    for (const auto& [art, box] : boxes) {
+      const std::string part = first.count(art) ? "x-first" : "x-later";
       jobs.push_back({art, box, std::stod(scale),
-                      fs::path(argv[2]) / (scale + "x") / fs::path(art).replace_extension(".png")});
+                      out / (scale + part) / fs::path(art).replace_extension(".png")});
+    }
   }
   const fs::path art_root = fs::path(argv[1]) / "art";
   const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
@@ -75,7 +108,6 @@ int main(int argc, char** argv) {
         if (std::string e = rasterize(art_root, jobs[j]); !e.empty()) failed.push_back(e);
       return failed;
     }));
-  int status = 0;
   for (auto& d : done)
     for (const std::string& e : d.get()) {
       std::cerr << "selvora_art_raster: " << e << "\n";
