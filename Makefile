@@ -4,7 +4,8 @@ WEB_BUILD ?= build-web
 LIBCXX_BUILD ?= build-libcxx
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench web web-serve test-web test-libcxx format clean
+.PHONY: deps configure build run test sanitize bench web web-serve bench-web test-wasm test-web test-libcxx \
+        format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -52,13 +53,23 @@ PORT ?= 8080
 web-serve: web
 	node tests/web/serve.js $(WEB_BUILD)/site $(PORT)
 
-# Every scenario played by the browser's build under Node and by the desktop's: the same traces;
-# then the page in headless Chromium (tests/web/): a road played with pointer events.
-test-web: web
+# Every scenario played by the book's logic built for the browser, under Node, and by the
+# desktop's build: the same traces, byte for byte.
+test-wasm: build
+	@NATIVE=$(abspath $(BUILD))/app/selvora JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD)
 	cd $(WEB_BUILD)/book && ctest --output-on-failure -j $(JOBS)
+
+# test-wasm, then the page in headless Chromium (tests/web/): a road played with pointer events,
+# its picture against the desktop's, its stores across a new load.
+test-web: web test-wasm
 	@cd tests/web && npm ci --no-audit --no-fund --silent
 	SELVORA_SITE=$(abspath $(WEB_BUILD))/site SELVORA_NATIVE=$(abspath $(BUILD))/app/selvora \
 	  node --test tests/web/
+
+# The page's benches in headless Chromium (tests/web/bench.js), each beside its goal.
+bench-web: web
+	@cd tests/web && npm ci --no-audit --no-fund --silent
+	SELVORA_SITE=$(abspath $(WEB_BUILD))/site node tests/web/bench.js
 
 # The book's logic built with clang and libc++, its scenarios played against the desktop's.
 test-libcxx: build

@@ -1,6 +1,8 @@
 // The book in a web page: the canvas is SDL's window, the browser's animation frames drive the
-// loop, the art comes rasterized ahead (png_art.hpp) and the stores live in the browser's
-// IndexedDB (mounted at /stores by page/selvora_page.js, synced after each save).
+// loop, the art comes rasterized ahead (png_art.hpp), the sounds are the desktop's mixer on the
+// browser's audio (decoded after the first picture; the page resumes its audio on the first
+// touch, as browsers ask) and the stores live in the browser's IndexedDB (mounted at /stores by
+// page/selvora_page.js, synced after each save).
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -15,13 +17,16 @@
 #include "core/root_state.hpp"
 #include "platform/browser/browser_renderer.hpp"
 #include "platform/browser/png_art.hpp"
+#include "platform/sdl/arriving_mixer.hpp"
 #include "platform/sdl/device_facts.hpp"
 #include "platform/sdl/device_input.hpp"
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/reported_sound.hpp"
+#include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
+#include "platform/sdl/sound_bank.hpp"
 #include "runtime/clock.hpp"
 #include "runtime/event_sink.hpp"
-#include "runtime/script/scripted_sound.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/stores.hpp"
@@ -39,8 +44,10 @@ constexpr double kStandardGravity = 9.80665;
 
 EM_JS(void, show_scene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
 
-// Each turn of the loop, for the page's bench (tests/web/bench.js), where it asks for them.
-EM_JS(void, note_turn, (double ms, double pieces), {
+// Each turn of the loop: the book's clock, which the page's tests wait on (tests/web/), and how
+// long the turn took and how many pieces of art it drew, for the page's bench where it asks.
+EM_JS(void, note_turn, (double book_ms, double ms, double pieces), {
+  Module.selvoraBookMs = book_ms;
   if (window.selvoraTurns) window.selvoraTurns.push([ ms, pieces, document.body.dataset.scene ]);
 });
 
@@ -98,7 +105,12 @@ class PageApp {
         sdl_(sdl),
         art_(sdl, art_folder()),
         renderer_(sdl, art_),
-        sound_(library, clock_, events_),
+        mixer_([] {
+          auto sounds = sdl::load_sound_bank(std::string(kContent) + "/sounds/sounds.json");
+          for (const auto& e : sounds.errors) sdl::device_log("sound: " + e);
+          return std::make_unique<sdl::SdlMixer>(std::move(sounds.bank));
+        }),
+        sound_(mixer_, events_),
         web_(events_),
         outside_(events_),
         stores_(kStores, events_),
@@ -132,9 +144,11 @@ class PageApp {
       input_.handle(e, geometry());
     }
     catch_up();
+    mixer_.mixer();  // made in the turn after the first picture's
     if (redraw) stage_.draw(true);
     events_.sync_if_saved();
-    note_turn(emscripten_get_now() - began, static_cast<double>(renderer_.pieces_drawn() - pieces));
+    note_turn(clock_.now(), emscripten_get_now() - began,
+              static_cast<double>(renderer_.pieces_drawn() - pieces));
   }
 
   void jolt(double x, double y, double z) {
@@ -169,7 +183,8 @@ class PageApp {
   PageEvents events_;
   PngArt art_;
   BrowserRenderer renderer_;
-  ScriptedSound sound_;
+  sdl::ArrivingMixer mixer_;
+  sdl::ReportedSound sound_;
   ScriptedWeb web_;
   sdl::SdlOutside outside_;
   Stores stores_;

@@ -13,10 +13,10 @@ jobs=${JOBS:-4}
 scripts/install-web-deps.sh
 [ "$page" = --page ] && JOBS=$jobs scripts/web/build-sdl2.sh "$web_build"
 source scripts/web/emscripten-env.sh "$web_build"
-sdl2=""
-[ "$page" = --page ] && sdl2="$web_build/sdl2"
+page_options=()
+[ "$page" = --page ] && page_options=(-DSELVORA_SDL2_PREFIX="$web_build/sdl2")
 emcmake cmake -S . -B "$web_build/book" -DCMAKE_BUILD_TYPE=Release \
-  -DSELVORA_NATIVE="${NATIVE:-}" -DSELVORA_SDL2_PREFIX="$sdl2" >/dev/null
+  -DSELVORA_NATIVE="${NATIVE:-}" "${page_options[@]}" >/dev/null
 cmake --build "$web_build/book" -j "$jobs"
 [ "$page" = --page ] || exit 0
 

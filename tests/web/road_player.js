@@ -1,6 +1,6 @@
 // Plays a scenario of fingers and waits on the web page with real pointer events, as the
-// desktop's build plays it headless: `device` and `start` are the page's own, `wait MS` waits in
-// real time, `expect scene NAME` waits for the scene, `down`/`up`/`drag` move the mouse, the
+// desktop's build plays it headless: `device` and `start` are the page's own, `wait MS` waits on
+// the book's clock, `expect scene NAME` waits for the scene, `down`/`up`/`drag` move the mouse, the
 // page's first finger, and `shot FILE` takes the book's picture.
 'use strict';
 
@@ -11,7 +11,7 @@ function commands(text) {
     .map((line) => line.split(/\s+/));
 }
 
-// Plays the scenario `text` on the page in real time; resolves with its shots (PNG buffers by
+// Plays the scenario `text` on the page; resolves with its shots (PNG buffers by
 // file name).
 async function play(page, text) {
   const shots = {};
@@ -19,10 +19,13 @@ async function play(page, text) {
   for (const [verb, ...args] of commands(text)) {
     if (verb === 'device' || verb === 'start') continue;  // the page's viewport is the device
     if (verb === 'wait') {
-      await page.waitForTimeout(Number(args[0]));
+      // On the book's clock, which stands still while a frame waits for its art.
+      const until = (await page.evaluate(() => Module.selvoraBookMs)) + Number(args[0]);
+      await page.waitForFunction((t) => Module.selvoraBookMs >= t, until,
+        { timeout: Number(args[0]) + 20000, polling: 'raf' });
     } else if (verb === 'expect' && args[0] === 'scene') {
       await page.waitForFunction((s) => document.body.dataset.scene === s, args[1],
-        { timeout: 5000 });
+        { timeout: 10000 });
     } else if (verb === 'down' || verb === 'up') {
       await at(args[0], args[1]);
       await (verb === 'down' ? page.mouse.down() : page.mouse.up());

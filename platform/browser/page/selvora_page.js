@@ -28,3 +28,4 @@ Module.selvoraSyncStores = function () {
     }
   });
 };
+
