@@ -16,6 +16,7 @@
 #include "book/book.hpp"
 #include "core/root_state.hpp"
 #include "platform/browser/browser_renderer.hpp"
+#include "platform/browser/browser_web.hpp"
 #include "platform/browser/png_art.hpp"
 #include "platform/sdl/arriving_mixer.hpp"
 #include "platform/sdl/device_facts.hpp"
@@ -27,7 +28,6 @@
 #include "platform/sdl/sound_bank.hpp"
 #include "runtime/clock.hpp"
 #include "runtime/event_sink.hpp"
-#include "runtime/script/scripted_web.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/stores.hpp"
 
@@ -111,7 +111,7 @@ class PageApp {
           return std::make_unique<sdl::SdlMixer>(std::move(sounds.bank));
         }),
         sound_(mixer_, events_),
-        web_(events_),
+        web_(events_, [this] { return stage_.align(); }),
         outside_(events_),
         stores_(kStores, events_),
         stage_(library, behaviours,
@@ -144,6 +144,7 @@ class PageApp {
       input_.handle(e, geometry());
     }
     catch_up();
+    web_.pump();
     mixer_.mixer();  // made in the turn after the first picture's
     if (redraw) stage_.draw(true);
     events_.sync_if_saved();
@@ -185,7 +186,7 @@ class PageApp {
   BrowserRenderer renderer_;
   sdl::ArrivingMixer mixer_;
   sdl::ReportedSound sound_;
-  ScriptedWeb web_;
+  BrowserWeb web_;
   sdl::SdlOutside outside_;
   Stores stores_;
   Stage stage_;

@@ -1,6 +1,8 @@
-// The web page in headless Chromium, served from loopback: road.scenario played with real
-// pointer events, its shot compared with the one the desktop's build draws of the same moment,
-// and the stores it saved found again after the page is loaded anew.
+// The web page in headless Chromium, served from loopback: scenarios of fingers and waits played
+// on it with real pointer events, each shot compared with the one the desktop's build takes at
+// the same point of the same scenario headless:
+// - road.scenario, and the stores it saved found again after the page is loaded anew;
+// - offline.scenario, with the browser offline: the book's offline message for its web page.
 //   SELVORA_SITE=build-web/site SELVORA_NATIVE=build/app/selvora node --test tests/web/
 'use strict';
 const assert = require('node:assert');
@@ -14,7 +16,6 @@ const { serve } = require('./serve');
 
 const site = process.env.SELVORA_SITE;
 const native = process.env.SELVORA_NATIVE;
-const road = path.join(__dirname, 'road.scenario');
 const { play } = require('./road_player');
 // What the two may differ by: the same PNGs, sampled by WebGL in the page and by SDL's
 // renderer on the desktop, differ a little along the edges of the art.
@@ -52,32 +53,29 @@ function difference(page, a, b) {
   }, [a.toString('base64'), b.toString('base64'), kFar]);
 }
 
-test('the road on the page draws what the desktop draws', { skip: !site || !native }, async () => {
-  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'selvora-road-'));
-  execFileSync(native, ['--headless', '--script', road, '--trace', path.join(out, 'trace')],
+// Plays `scenario` (in this folder) on the desktop's build headless and on the page, compares
+// their shots, then hands the page to `after`.
+async function sameAsDesktop(scenario, { offline = false, after = async () => {} } = {}) {
+  const script = path.join(__dirname, scenario);
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'selvora-page-'));
+  execFileSync(native, ['--headless', '--script', script, '--trace', path.join(out, 'trace')],
     { cwd: out });
   const { server, port } = await serve(site);
   const browser = await launch();
   try {
-    const page = await browser.newPage({ viewport: { width: 768, height: 1024 } });
+    const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
+    const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(`http://127.0.0.1:${port}/`);
     await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
-    const shots = await play(page, fs.readFileSync(road, 'utf8'));
+    if (offline) {
+      // Once the art has all arrived: offline, the browser reaches no server, loopback's either.
+      await page.waitForFunction(() => !Module.selvoraLaterArtComing, null, { timeout: 20000 });
+      await context.setOffline(true);
+    }
+    const shots = await play(page, fs.readFileSync(script, 'utf8'));
     assert.deepStrictEqual(errors, []);
-    // The page loaded anew finds the stores the road saved, read back from IndexedDB before the
-    // book starts.
-    const saved = await page.evaluate(() => Module.FS.readdir('/stores').sort());
-    assert.ok(saved.includes('VariabileLivello.store'), `saved: ${saved}`);
-    const before = await page.evaluate(() =>
-      Module.FS.readFile('/stores/VariabileLivello.store', { encoding: 'utf8' }));
-    await page.waitForTimeout(500);  // the last save's write to IndexedDB
-    await page.reload();
-    await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
-    const after = await page.evaluate(() =>
-      Module.FS.readFile('/stores/VariabileLivello.store', { encoding: 'utf8' }));
-    assert.strictEqual(after, before);
     for (const [file, shot] of Object.entries(shots)) {
       fs.writeFileSync(path.join(out, 'page-' + file), shot);
       const d = await difference(page, shot, fs.readFileSync(path.join(out, file)));
@@ -87,8 +85,31 @@ test('the road on the page draws what the desktop draws', { skip: !site || !nati
       assert.ok(d.mean <= kMeanDifference && d.far <= kFarPixels,
         `${file}: the page's shot differs from the desktop's (see ${out})`);
     }
+    await after(page);
   } finally {
     await browser.close();
     server.close();
   }
-});
+}
+
+const ready = { skip: !site || !native };
+
+test('the road on the page draws what the desktop draws and keeps its stores', ready, () =>
+  sameAsDesktop('road.scenario', {
+    after: async (page) => {
+      // Loaded anew, the page finds the stores the road saved, read back from IndexedDB before
+      // the book starts.
+      const saved = await page.evaluate(() => Module.FS.readdir('/stores').sort());
+      assert.ok(saved.includes('VariabileLivello.store'), `saved: ${saved}`);
+      const read = () => page.evaluate(() =>
+        Module.FS.readFile('/stores/VariabileLivello.store', { encoding: 'utf8' }));
+      const before = await read();
+      await page.waitForTimeout(500);  // the last save's write to IndexedDB
+      await page.reload();
+      await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
+      assert.strictEqual(await read(), before);
+    },
+  }));
+
+test('offline, a web page gives way to the book\'s offline message', ready, () =>
+  sameAsDesktop('offline.scenario', { offline: true }));
