@@ -79,9 +79,15 @@ test-libcxx: build
 	@cmake --build $(LIBCXX_BUILD) -j $(JOBS)
 	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The README's screenshots, from docs/screens/screens.scenario (a test fails when they are stale).
+# The README's screenshots, from docs/screens/screens.scenario, and a row of them for every screen
+# of docs/screens/layouts/layouts.txt from its layout.scenario (a test fails when they are stale).
 screens: build
 	cd docs/screens && $(abspath $(BUILD))/app/selvora --headless --script screens.scenario >/dev/null
+	grep -v '^#' docs/screens/layouts/layouts.txt | while read -r folder device; do \
+	  rm -rf docs/screens/layouts/$$folder && mkdir -p docs/screens/layouts/$$folder && \
+	  (cd docs/screens/layouts/$$folder && $(abspath $(BUILD))/app/selvora --headless \
+	    --device $$device --script ../layout.scenario >/dev/null) || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

@@ -43,15 +43,21 @@ Raster render_design_shot(SdlRenderer& renderer, const std::function<void()>& dr
                      draw_frame);
 }
 
-std::string write_design_shot(SdlRenderer& renderer, const std::function<void()>& draw_frame,
-                              const std::filesystem::path& png) {
-  const Raster shot = render_design_shot(renderer, draw_frame);
+std::string write_shot(SdlRenderer& renderer, int width, int height,
+                       const std::function<void()>& draw_frame, const std::filesystem::path& png) {
+  const Raster shot = render_shot(renderer, width, height, draw_frame);
   if (!shot.surface) return shot.error;
   const cairo_status_t written = cairo_surface_write_to_png(shot.surface.get(), png.c_str());
   if (written != CAIRO_STATUS_SUCCESS) {
     return png.string() + ": " + cairo_status_to_string(written);
   }
   return {};
+}
+
+std::string write_design_shot(SdlRenderer& renderer, const std::function<void()>& draw_frame,
+                              const std::filesystem::path& png) {
+  return write_shot(renderer, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight),
+                    draw_frame, png);
 }
 
 }  // namespace selvora::sdl

@@ -17,7 +17,12 @@ Raster render_shot(SdlRenderer& renderer, int width, int height,
 /// The same into 768 x 1024 pixels: the design area at one pixel per design unit.
 Raster render_design_shot(SdlRenderer& renderer, const std::function<void()>& draw_frame);
 
-/// The same, written to `png`. Returns an empty string, or what went wrong.
+/// A shot of `width` x `height` pixels, written to `png`. Returns an empty string, or what went
+/// wrong.
+std::string write_shot(SdlRenderer& renderer, int width, int height,
+                       const std::function<void()>& draw_frame, const std::filesystem::path& png);
+
+/// The design area's shot, written to `png`.
 std::string write_design_shot(SdlRenderer& renderer, const std::function<void()>& draw_frame,
                               const std::filesystem::path& png);
 

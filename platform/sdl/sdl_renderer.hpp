@@ -39,6 +39,9 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root);
 
   void begin_frame(Align align) override;
+  /// How many design units each frame shows from the anchored edge: the device's whole screen,
+  /// so that a target wider than the device still shows the band its layout uses.
+  void show_height(double design_units) { shown_height_ = design_units; }
   void draw_art(const std::string& art, const Rect& box, const Affine& m, double alpha) override;
   void end_frame() override;
 
@@ -79,8 +82,9 @@ class SdlRenderer final : public Renderer {
   ArtCache cache_;
   ArtUnderWay* under_way_ = nullptr;
   Affine design_to_pixels_;
-  SDL_Rect design_area_{};      // the columns of the target the design area spans
-  double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
+  SDL_Rect design_area_{};  // the columns of the target the design area spans
+  double scale_ = 0;        // pixels per design unit, the scale art is rasterized at
+  double shown_height_ = kDesignHeight;
   int width_ = 0, height_ = 0;  // the target's pixels
   bool cleared_ = false;        // whether this frame has cleared, or needed not
   std::uint64_t pieces_drawn_ = 0;

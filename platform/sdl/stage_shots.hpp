@@ -15,14 +15,15 @@ class Stage;
 
 namespace selvora::sdl {
 
-/// Writes the stage's present frame to a PNG, the design area at one pixel per unit, through a
-/// renderer of its own on `sdl`, so that the art it rasterizes at that scale does not push out
-/// the art of the window's scale.
+/// Writes the stage's present frame to a PNG, the design area (or the device's whole screen) at
+/// one pixel per unit, through a renderer of its own on `sdl`, so that the art it rasterizes at
+/// that scale does not push out the art of the window's scale.
 class StageShots {
  public:
   StageShots(SDL_Renderer* sdl, std::filesystem::path art_root) : renderer_(sdl, art_root) {}
   /// Returns an empty string, or what went wrong.
-  std::string take(const Stage& stage, const std::filesystem::path& png);
+  std::string take(const Stage& stage, const std::filesystem::path& png,
+                   ShotArea area = ShotArea::design);
   void forget_art() { renderer_.forget_art(); }
 
  private:
@@ -34,7 +35,8 @@ class StageShots {
 class OffscreenShots {
  public:
   explicit OffscreenShots(std::filesystem::path art_root) : art_root_(std::move(art_root)) {}
-  std::string take(const Stage& stage, const std::filesystem::path& png);
+  std::string take(const Stage& stage, const std::filesystem::path& png,
+                   ShotArea area = ShotArea::design);
 
  private:
   std::filesystem::path art_root_;
