@@ -126,24 +126,27 @@ class PageApp {
   }
 
   void start() {
-    start_ms_ = last_ms_ = emscripten_get_now();
+    start_ticks_ = last_ticks_ = SDL_GetTicks64();
     stage_.start();
     stage_.draw(true);
   }
 
-  // One of the browser's animation frames: the events since the last, then the book up to now.
+  // One of the browser's animation frames: the events since the last, each at the moment it
+  // came (they wait for the frame together: a swipe's moves would otherwise all land at once),
+  // then the book up to now.
   void turn() {
     const double began = emscripten_get_now();
     const std::uint64_t pieces = renderer_.pieces_drawn();
+    take_stall();
     SDL_Event e;
     bool redraw = false;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         redraw = true;
-      catch_up();  // input lands at its own moment of the book's clock
+      catch_up(e.common.timestamp);
       input_.handle(e, geometry());
     }
-    catch_up();
+    catch_up(last_ticks_);
     web_.pump();
     mixer_.mixer();  // made in the turn after the first picture's
     if (redraw) stage_.draw(true);
@@ -153,21 +156,30 @@ class PageApp {
   }
 
   void jolt(double x, double y, double z) {
-    catch_up();
+    take_stall();
+    catch_up(last_ticks_);
     stage_input_.accelerometer(x / kStandardGravity, y / kStandardGravity, z / kStandardGravity);
   }
 
  private:
-  // While a frame waits for art still on its way, the book's clock stands still and the frame
-  // is drawn again until it has all its art.
-  void catch_up() {
-    const double now = emscripten_get_now();
-    if (now - last_ms_ > kStallMs || art_.waiting()) stalled_ms_ += now - last_ms_;
-    last_ms_ = now;
-    if (art_.waiting())
+  // The time since the last turn that the book's clock does not count: a gap as long as a page
+  // hidden, or a frame waiting for art still on its way.
+  void take_stall() {
+    const Uint64 now = SDL_GetTicks64();
+    if (now - last_ticks_ > kStallMs || art_.waiting())
+      stalled_ms_ += static_cast<double>(now - last_ticks_);
+    last_ticks_ = now;
+  }
+
+  // Plays the book up to the moment `ticks` of SDL's clock (never back); while a frame waits for
+  // art, the clock stands still and the frame is drawn again until it has all its art.
+  void catch_up(Uint64 ticks) {
+    if (art_.waiting()) {
       stage_.draw(true);
-    else
-      stage_.advance_to(now - start_ms_ - stalled_ms_);
+      return;
+    }
+    const double t = static_cast<double>(ticks) - static_cast<double>(start_ticks_) - stalled_ms_;
+    stage_.advance_to(std::max(t, clock_.now()));
   }
 
   sdl::WindowGeometry geometry() const {
@@ -193,7 +205,8 @@ class PageApp {
   std::unique_ptr<Fields> fields_;
   StageInput stage_input_;
   sdl::DeviceInput input_;
-  double start_ms_ = 0, last_ms_ = 0, stalled_ms_ = 0;
+  Uint64 start_ticks_ = 0, last_ticks_ = 0;
+  double stalled_ms_ = 0;
 };
 
 PageApp* page_app = nullptr;

@@ -2,7 +2,8 @@
 // on it with real pointer events, each shot compared with the one the desktop's build takes at
 // the same point of the same scenario headless:
 // - road.scenario, and the stores it saved found again after the page is loaded anew;
-// - offline.scenario, with the browser offline: the book's offline message for its web page.
+// - offline.scenario, with the browser offline: the book's offline message for its web page;
+// and the book going on when the rest of its art cannot come.
 //   SELVORA_SITE=build-web/site SELVORA_NATIVE=build/app/selvora node --test tests/web/
 'use strict';
 const assert = require('node:assert');
@@ -113,3 +114,18 @@ test('the road on the page draws what the desktop draws and keeps its stores', r
 
 test('offline, a web page gives way to the book\'s offline message', ready, () =>
   sameAsDesktop('offline.scenario', { offline: true }));
+
+test('the book goes on when the rest of its art cannot come', { skip: !site }, async () => {
+  const { server, port } = await serve(site, 0, (name) => name.endsWith('-later.data'));
+  const browser = await launch();
+  try {
+    const page = await browser.newPage({ viewport: { width: 768, height: 1024 } });
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
+    await page.waitForFunction(() => Module.selvoraBookMs > 3000, null,
+      { timeout: 20000, polling: 'raf' });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

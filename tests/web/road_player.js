@@ -25,7 +25,10 @@ async function play(page, text) {
         { timeout: Number(args[0]) + 20000, polling: 'raf' });
     } else if (verb === 'expect' && args[0] === 'scene') {
       await page.waitForFunction((s) => document.body.dataset.scene === s, args[1],
-        { timeout: 10000 });
+        { timeout: 10000 }).catch(async () => {
+        const shown = await page.evaluate(() => [document.body.dataset.scene, Module.selvoraBookMs]);
+        throw new Error(`expect scene ${args[1]}: the page shows ${shown[0]} at ${shown[1]} ms`);
+      });
     } else if (verb === 'down' || verb === 'up') {
       await at(args[0], args[1]);
       await (verb === 'down' ? page.mouse.down() : page.mouse.up());

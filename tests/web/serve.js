@@ -13,8 +13,9 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-// Resolves with { server, port, sent() } once listening on 127.0.0.1.
-function serve(root, port = 0) {
+// Resolves with { server, port, sent() } once listening on 127.0.0.1. `refused(name)`, if given,
+// names the files answered with 404 as if they were absent, for tests.
+function serve(root, port = 0, refused = () => false) {
   root = path.resolve(root);
   let sent = 0;
   const server = http.createServer((request, response) => {
@@ -23,7 +24,8 @@ function serve(root, port = 0) {
     const inside = file === root || file.startsWith(root + path.sep);
     const target = inside && fs.existsSync(file) && fs.statSync(file).isDirectory()
       ? path.join(file, 'index.html') : file;
-    if (!inside || !fs.existsSync(target) || !fs.statSync(target).isFile()) {
+    if (!inside || !fs.existsSync(target) || !fs.statSync(target).isFile() ||
+        refused(path.basename(target))) {
       response.writeHead(404);
       response.end();
       return;
