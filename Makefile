@@ -41,6 +41,7 @@ bench: build
 	@scripts/install-bench-deps.sh
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
+	@cmake -DBUILD=$(BUILD) -P packaging/installed_size.cmake
 
 # The book's web page, built with Debian's emscripten (scripts/web/) into $(WEB_BUILD)/site, with
 # SDL2 for the browser from Debian's source package, built once into $(WEB_BUILD)/sdl2.

@@ -7,15 +7,19 @@
 #include <fstream>
 #include <future>
 #include <iostream>
-#include <sstream>
 
 #include "app/options.hpp"
+#include "app/program_files.hpp"
 #include "book/book.hpp"
 #include "book/places_ahead.hpp"
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/recording_file.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/headless/scenario.hpp"
+
+#include <SDL.h>
 
 namespace fs = std::filesystem;
 using namespace selvora;
@@ -24,19 +28,6 @@ namespace {
 
 constexpr int kCannotRun = 2;
 
-bool read_text(const std::string& path, std::string& out) {
-  std::stringstream ss;
-  if (path == "-") {
-    ss << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    ss << in.rdbuf();
-  }
-  out = ss.str();
-  return true;
-}
-
 // Loads the content and checks it against what the book's code needs.
 bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours) {
   const auto errors = load_book(dir, library, behaviours);
@@ -44,17 +35,23 @@ bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours
   return errors.empty();
 }
 
+// Read as a stream, line by line, so that a line too long to be a script's is never held whole.
 bool load_script(const std::string& path, std::vector<Command>& script) {
-  std::string text;
-  if (!read_text(path, text)) {
+  std::ifstream file;
+  if (path != "-") file.open(path, std::ios::binary);
+  if (path != "-" && !file) {
     std::cerr << "selvora: cannot read script " << path << "\n";
     return false;
   }
   std::string error;
-  if (!parse_script(text, script, error)) {
+  bool cut = false;
+  if (!parse_script(path == "-" ? std::cin : file, script, error, &cut)) {
     std::cerr << "selvora: script " << path << ": " << error << "\n";
     return false;
   }
+  if (cut)
+    std::cerr << "selvora: script " << path << ": the recording is cut short (it lacks its last "
+              << "line, \"" << kRecordingEnds << "\"): what it holds is played\n";
   return true;
 }
 
@@ -115,6 +112,7 @@ std::unique_ptr<Fields> fresh_root_state(Stage&) {
 
 int run_headless(const Options& o, const std::string& content, const Library& library,
                  const Behaviours& behaviours) {
+  hear_ending_signals();  // the runner then ends as at its end, and the temporary folder goes
   std::vector<Command> script;
   if (!load_script(o.script, script)) return kCannotRun;
   add_device_flags(o, script);
@@ -129,7 +127,7 @@ int run_headless(const Options& o, const std::string& content, const Library& li
   return run_scenario(script, book, data.path(), *trace.stream(), std::cerr);
 }
 
-int run_window(const Options& o, const std::string& content, const Library& library,
+int run_window(const Options& o, const ProgramFiles& files, const Library& library,
                const Behaviours& behaviours, std::chrono::steady_clock::time_point launched,
                std::shared_future<bool> book_loaded) {
   std::vector<Command> script;
@@ -140,20 +138,32 @@ int run_window(const Options& o, const std::string& content, const Library& libr
   TraceOut trace;
   if ((scripted && !data.open(o.data_dir)) || !trace.open(o.trace, "")) return kCannotRun;
   sdl::DeviceRun run{
-      library, behaviours, fresh_root_state, content, scripted ? data.path() : o.data_dir,
+      library, behaviours, fresh_root_state, files.content, scripted ? data.path() : o.data_dir,
       script,  scripted,   trace.stream(),   launched};
   run.book_loaded = std::move(book_loaded);
   run.places_ahead = places_ahead;
-  std::ofstream record;
+  run.icon = files.icon;
+  run.web_module = files.web_module.string();
+  std::unique_ptr<sdl::RecordingFile> record;
   if (!o.record.empty()) {
-    record.open(o.record);
+    std::string error;
+    record = sdl::RecordingFile::create(o.record, error);
     if (!record) {
-      std::cerr << "selvora: cannot write the recording " << o.record << "\n";
+      std::cerr << "selvora: cannot record: " << error << "\n";
       return kCannotRun;
     }
-    run.record = &record;
+    run.record = record.get();
   }
   return sdl::run_on_device(run);
+}
+
+// The application log shows information and trouble; --quiet only trouble; --verbose also the
+// book's debug lines, and SDL's own in detail.
+void set_log_priorities(Talk talk) {
+  if (talk == Talk::verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, talk == Talk::verbose ? SDL_LOG_PRIORITY_DEBUG
+                                                   : talk == Talk::quiet ? SDL_LOG_PRIORITY_WARN
+                                                                         : SDL_LOG_PRIORITY_INFO);
 }
 
 }  // namespace
@@ -161,12 +171,18 @@ int run_window(const Options& o, const std::string& content, const Library& libr
 int main(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
   Options options;
-  std::string error;
-  if (!parse_options(argc, argv, options, error)) {
-    std::cerr << "selvora: " << error << "\n";
+  const Parsed parsed = parse_options(argc, argv, options, std::cout, std::cerr);
+  if (!parsed.run) return parsed.exit_status;
+  set_log_priorities(options.talk);
+  auto files = program_files();
+  if (!files && options.content.empty()) {
+    std::cerr << "selvora: cannot tell where the program is (" << SDL_GetError()
+              << "); name the content folder with --content\n";
     return kCannotRun;
   }
-  const std::string content = options.content.empty() ? SELVORA_CONTENT_DIR : options.content;
+  if (!files) files.emplace();  // no icon, and the web view built with the program
+  if (!options.content.empty()) files->content = options.content;
+  const std::string content = files->content.string();
   Library library;
   Behaviours behaviours;
   if (options.headless) {
@@ -177,5 +193,5 @@ int main(int argc, char** argv) {
   std::shared_future<bool> book_loaded = std::async(std::launch::async, [&] {
                                            return book_loads(content, library, behaviours);
                                          }).share();
-  return run_window(options, content, library, behaviours, launched, std::move(book_loaded));
+  return run_window(options, *files, library, behaviours, launched, std::move(book_loaded));
 }

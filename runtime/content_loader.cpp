@@ -11,7 +11,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "runtime/art_check.hpp"
 #include "runtime/json_depth.hpp"
+#include "runtime/sound_check.hpp"
 
 namespace selvora {
 
@@ -217,21 +219,31 @@ std::optional<double> box_number(std::string_view text) {
   return v;
 }
 
+// An art file, checked; one too large to be art is refused unread. `found` is false when there is
+// no file to read.
+ArtCheck read_art(const fs::path& file, bool& found) {
+  std::error_code ec;
+  const auto bytes = fs::file_size(file, ec);
+  found = !ec;
+  if (!found) return {};
+  if (const std::string fault = art_size_fault(bytes); !fault.empty()) return {std::nullopt, fault};
+  const std::string text = read_file(file, found);
+  return found ? check_art(text) : ArtCheck{};
+}
+
 void load_art(const std::string& dir, Library& lib, std::vector<std::string>& errors) {
   std::map<std::string, std::optional<Rect>> boxes;
   for (auto& [name, s] : lib.symbols) {
     if (s.art.empty()) continue;
     auto it = boxes.find(s.art);
     if (it == boxes.end()) {
-      bool ok = false;
-      const std::string text = read_file(fs::path(dir) / "art" / s.art, ok);
-      std::optional<Rect> box;
-      if (!ok)
+      bool found = false;
+      const ArtCheck art = read_art(fs::path(dir) / "art" / s.art, found);
+      if (!found)
         errors.push_back(s.file + ": symbol " + name + ": art file art/" + s.art + " not found");
-      else if (!(box = svg_view_box(text)))
-        errors.push_back("art/" + s.art +
-                         ": no viewBox of four numbers with a positive size on its <svg> element");
-      it = boxes.emplace(s.art, box).first;
+      else if (!art.box)
+        errors.push_back("art/" + s.art + ": " + art.fault);
+      it = boxes.emplace(s.art, art.box).first;
     }
     if (it->second) s.art_box = *it->second;
   }
@@ -259,8 +271,11 @@ void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>&
     }
     SoundAsset a{entry["file"].get<std::string>(), entry["length_ms"].get<double>()};
     std::error_code ec;
-    if (!fs::is_regular_file(fs::path(dir) / "sounds" / a.file, ec))
+    const fs::path file = fs::path(dir) / "sounds" / a.file;
+    if (!fs::is_regular_file(file, ec))
       errors.push_back("sounds/sounds.json: " + name + ": file sounds/" + a.file + " not found");
+    else if (const std::string fault = check_sound_file(file); !fault.empty())
+      errors.push_back("sounds/" + a.file + ": " + fault);
     lib.sounds[name] = a;
   }
 }

@@ -26,6 +26,7 @@
 #include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/opening_art.hpp"
+#include "platform/sdl/recording_file.hpp"
 #include "platform/sdl/reported_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
@@ -34,8 +35,11 @@
 #include "platform/sdl/session_recorder.hpp"
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/stage_shots.hpp"
+#include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
+#include "runtime/data_folder_lock.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/screen_area.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
@@ -148,7 +152,7 @@ class DeviceApp {
                          ? nullptr
                          : std::make_unique<web::DesktopWeb>(
                                video.window(), [this] { return stage_.align(); }, web_,
-                               screen_height_in_design_units(setup.device))),
+                               screen_height_in_design_units(setup.device), run.web_module)),
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
@@ -159,11 +163,17 @@ class DeviceApp {
                      desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_), outside_, stores_,
                      events_, setup.device, &renderer_}),
         stage_input_(stage_),
-        recorder_(run.record ? std::make_unique<SessionRecorder>(*run.record, stage_, stage_input_)
+        recorder_(run.record ? std::make_unique<SessionRecorder>(
+                                   [&file = *run.record](const std::string& line) {
+                                     file.write_line(line);
+                                   },
+                                   stage_, stage_input_)
                              : nullptr),
         input_(recorder_ ? *recorder_ : static_cast<InputTarget&>(stage_input_)),
         script_(std::move(commands), script_hooks(data_dir)) {
     web_.set_network(setup.network);
+    // The device's writes (up to tens of ms each) never hold up a frame.
+    stores_.write_behind(log_warning);
     const uint64_t seed = setup.seed ? *setup.seed : SDL_GetPerformanceCounter() % kSeedLimit;
     stage_.random().seed(seed);
     if (recorder_) recorder_->begin(setup, seed, data_dir, std::time(nullptr));
@@ -289,7 +299,7 @@ void DeviceApp::handle(const SDL_Event& e) {
     case SDL_APP_LOWMEMORY:  // what is not on show is made again when it is drawn
       renderer_.forget_art_not_on_show();
       shots_.forget_art();
-      device_log("low memory: the art not on show forgotten");
+      log_info("low memory: the art not on show forgotten");
       return;
     case SDL_RENDER_TARGETS_RESET:
       redraw_ = true;
@@ -349,8 +359,8 @@ void DeviceApp::show() {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
             .count();
-    device_log("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
-               " ms after launch (" + video_.renderer_name() + ")");
+    log_info("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
+             " ms after launch (" + video_.renderer_name() + ")");
   }
   shown_frames_ = stage_.frames_drawn();
 }
@@ -381,7 +391,7 @@ int DeviceApp::run(DeviceReport* report) {
   stage_.start();
   show();
   mixer_.begin();
-  while (!quit_ && !(run_.close_at_end && script_.finished())) {
+  while (!quit_ && !ending_signal() && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
       handle(e);
@@ -424,9 +434,17 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kMallocArenas);
 #endif
   set_hints();
+  // SIGHUP, SIGTERM and SIGINT close the window as its close button does (SDL's own handlers
+  // hear only the last two).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  hear_ending_signals([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
-    std::cerr << "selvora: no video (" << SDL_GetError() << ")\n";
+    log_error(std::string("no video (") + SDL_GetError() + ")");
     return kCannotRun;
   }
   ScriptSetup setup;
@@ -439,8 +457,13 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   const std::string data_dir = run.data_dir.empty() ? per_user_folder() : run.data_dir;
   if (data_dir.empty()) {
-    std::cerr << "selvora: no folder for the book's stores (" << SDL_GetError()
-              << "); name one with --data-dir\n";
+    log_error(std::string("no folder for the book's stores (") + SDL_GetError() +
+              "); name one with --data-dir");
+    return kCannotRun;
+  }
+  const auto held = DataFolderLock::take(data_dir, error);
+  if (!held) {
+    log_error(error);
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
@@ -464,8 +487,12 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   options.software = software_draws_best();
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
-    std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
+    log_error("cannot open a window (" + (video ? std::string(SDL_GetError()) : error) + ")");
     return kCannotRun;
+  }
+  if (!run.icon.empty()) {
+    const std::string why = set_window_icon(video->window(), run.icon);
+    if (!why.empty()) log_warning("window icon " + run.icon.string() + ": " + why);
   }
   std::vector<OpeningPiece> opening_art = opening.get();
   if (run.book_loaded.valid() && !run.book_loaded.get()) return kCannotRun;
@@ -480,7 +507,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
   ArrivingMixer mixer([&run] {
     auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
-    for (const auto& e : sounds.errors) device_log("sound: " + e);
+    for (const auto& e : sounds.errors) log_warning("sound: " + e);
     return std::make_unique<SdlMixer>(std::move(sounds.bank));
   });
   DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));

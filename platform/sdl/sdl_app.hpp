@@ -21,6 +21,8 @@ class Stage;
 
 namespace selvora::sdl {
 
+class RecordingFile;
+
 /// A run of the book on the device.
 struct DeviceRun {
   const Library& library;
@@ -39,13 +41,15 @@ struct DeviceRun {
   /// Where the session is recorded as a script that plays back the same headless, if anywhere.
   /// While recording, pages are shown offline and the book hears sound positions on its own
   /// clock, as in a headless run.
-  std::ostream* record = nullptr;
+  RecordingFile* record = nullptr;
   /// Where the book still loads while the window opens: whether `library` and `behaviours`
   /// loaded (false: the run ends with status 2). Not valid: they are loaded already.
   std::shared_future<bool> book_loaded = {};
   /// Where play may move next from where it stands (scenes or labels of the main timeline), as
   /// the book knows it: their art is rasterized ahead. Empty: only the main timeline's order.
   std::function<std::vector<std::string>(Stage&)> places_ahead = {};
+  std::filesystem::path icon = {};  ///< the window's icon, an SVG; none if empty
+  std::string web_module = {};      ///< the web view's GTK module; empty: the one built
 };
 
 /// What a run did, for benchmarks.
