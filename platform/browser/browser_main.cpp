@@ -58,8 +58,8 @@ class PageEvents final : public EventSink {
  public:
   void scene(int, const std::string& name) override { show_scene(name.c_str()); }
   void save(const std::string&, const std::string&) override { saved_ = true; }
-  void log(const std::string& text) override { sdl::device_log(text); }
-  void open(const std::string& url) override { sdl::device_log("open " + url); }
+  void log(const std::string& text) override { sdl::log_debug(text); }
+  void open(const std::string& url) override { sdl::log_info("open " + url); }
   void sync_if_saved() {
     if (!saved_) return;
     saved_ = false;
@@ -107,7 +107,7 @@ class PageApp {
         renderer_(sdl, art_),
         mixer_([] {
           auto sounds = sdl::load_sound_bank(std::string(kContent) + "/sounds/sounds.json");
-          for (const auto& e : sounds.errors) sdl::device_log("sound: " + e);
+          for (const auto& e : sounds.errors) sdl::log_warning("sound: " + e);
           return std::make_unique<sdl::SdlMixer>(std::move(sounds.bank));
         }),
         sound_(mixer_, events_),

@@ -39,7 +39,7 @@ PngArt::Texture PngArt::load(const std::string& file) const {
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
   if (!pixels) {
-    sdl::device_log("art: cannot read " + file + " (" + stbi_failure_reason() + ")");
+    sdl::log_warning("art: cannot read " + file + " (" + stbi_failure_reason() + ")");
     return nullptr;
   }
   Texture texture(
@@ -49,7 +49,7 @@ PngArt::Texture PngArt::load(const std::string& file) const {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   } else {
-    sdl::device_log("art: no texture for " + file + " (" + SDL_GetError() + ")");
+    sdl::log_warning("art: no texture for " + file + " (" + SDL_GetError() + ")");
   }
   stbi_image_free(pixels);
   return texture;
