@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its tests need beyond the desktop's: Debian's emscripten,
 # the source package of SDL2 (built for the browser by scripts/web/build-sdl2.sh), stb (PNG and
-# Ogg Vorbis decoding in the page), and Chromium for the page's tests.
+# Ogg Vorbis decoding in the page), pngquant (the page's art in fewer bytes), and Chromium for
+# the page's tests.
 # Quiet when everything is there; uses sudo when not run as root.
 set -euo pipefail
 
-packages=(emscripten dpkg-dev libstb-dev chromium nlohmann-json3-dev cmake)
+packages=(emscripten dpkg-dev libstb-dev chromium nlohmann-json3-dev cmake pngquant)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -224,6 +224,18 @@ EMSCRIPTEN_KEEPALIVE void selvora_motion(double x, double y, double z) {
   if (browser::page_app) browser::page_app->jolt(x, y, z);
 }
 
+// The page hidden or shown again: the book's focus lost or back. Handled at once, since a hidden
+// page gets no animation frames to take SDL's events in (and SDL's own visibility event is not
+// a loss of focus).
+EMSCRIPTEN_KEEPALIVE void selvora_visible(int shown) {
+  if (!browser::page_app) return;
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = shown ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  browser::page_app->turn();
+}
+
 // The browser's back button: the book's back key.
 EMSCRIPTEN_KEEPALIVE void selvora_back() {
   SDL_Event e{};

@@ -26,6 +26,11 @@ art="$web_build/art"
 rm -rf "$site" "$art"
 mkdir -p "$site"
 "$ART_RASTER" content "$art" 1 2
+# The art's colours quantized to a palette each picture (pngquant keeps a picture as it is where
+# no palette holds it well enough): a third of the bytes, looking the same.
+find "$art" -name '*.png' -not -path "$art/boxes/*" -print0 |
+  xargs -0 -P "$jobs" -n 1 sh -c 'pngquant --quality=80-100 --speed 3 --strip --force \
+    --ext .png --skip-if-larger "$0"; rc=$?; [ $rc -eq 0 ] || [ $rc -eq 98 ] || [ $rc -eq 99 ]'
 pack() {  # pack NAME SOURCE@TARGET...
   local name=$1
   shift
@@ -45,4 +50,6 @@ for scale in 1 2; do
 done
 cp "$web_build/book/platform/browser/selvora.js" "$web_build/book/platform/browser/selvora.wasm" \
   platform/browser/page/index.html platform/browser/page/selvora_input.js "$site/"
+# Each file beside its gzip, which the server sends where the browser takes it (as web hosts do).
+find "$site" -type f -not -name '*.gz' -print0 | xargs -0 -P "$jobs" -n 1 gzip -9 -k -f
 echo "The page: $site/index.html (make web-serve serves it on localhost)"

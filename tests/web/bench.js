@@ -2,7 +2,8 @@
 // - "first picture": from the page's navigation to the book's first frame, median of 5 cold loads
 //   (goal: at most 1.0 s);
 // - "bytes before the first picture" and "bytes in all" (after road.scenario is played):
-//   what the server sent (goals: at most 3 MB and 15 MB);
+//   what the server sent (goals: at most 3 MB and 15 MB); and on a screen of two pixels per
+//   design unit, with the 2x art, the bytes before the first picture and once all the art is in;
 // - "busiest scene": the median turn of the loop (logic and drawing) in the scene of the road
 //   whose turns draw the most pieces of art, as a share of the 16.7 ms frame budget.
 //   SELVORA_SITE=build-web/site node tests/web/bench.js
@@ -20,13 +21,23 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const line = (what, value, goal) =>
   console.log(`${what.padEnd(32)} ${value.padStart(10)}   goal ${goal}`);
 
-async function firstPicture(browser, server) {
-  const page = await browser.newPage({ viewport: { width: 768, height: 1024 } });
+async function firstPicture(browser, server, deviceScaleFactor = 1) {
+  const page = await browser.newPage({ viewport: { width: 768, height: 1024 }, deviceScaleFactor });
   const sentBefore = server.sent();
   await page.goto(`http://127.0.0.1:${server.port}/`);
   await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 30000 });
   const ms = await page.evaluate(() => window.selvoraFirstPicture);
   return { page, ms, bytes: server.sent() - sentBefore };
+}
+
+// The bytes the server sends for the page on a screen of two pixels per design unit: before
+// its first picture, and once the rest of the art is in.
+async function dense(browser, server) {
+  const load = await firstPicture(browser, server, 2);
+  const sentBefore = server.sent() - load.bytes;
+  await load.page.waitForFunction(() => !Module.selvoraLaterArtComing, null, { timeout: 60000 });
+  await load.page.close();
+  return { before: load.bytes, all: server.sent() - sentBefore };
 }
 
 async function main() {
@@ -50,6 +61,7 @@ async function main() {
     await page.waitForTimeout(1000);
     const all = server.sent() - sentBefore;
     const turns = await page.evaluate(() => window.selvoraTurns);
+    const twice = await dense(browser, server);
     const scenes = {};
     for (const [ms, pieces, scene] of turns) {
       const s = (scenes[scene] = scenes[scene] || { ms: [], pieces: 0 });
@@ -62,6 +74,8 @@ async function main() {
     line('bytes before the first picture', `${(median(loads.map((l) => l.bytes)) / MB).toFixed(1)} MB`,
       '<= 3 MB');
     line('bytes in all', `${(all / MB).toFixed(1)} MB`, '<= 15 MB');
+    line('bytes before, 2x art', `${(twice.before / MB).toFixed(1)} MB`, '<= 3 MB');
+    line('bytes in all, 2x art', `${(twice.all / MB).toFixed(1)} MB`, '<= 15 MB');
     line(`busiest scene (${busiest[0]}, ${busiest[1].pieces} pieces)`,
       `${(median(busiest[1].ms) / kFrameMs).toFixed(3)}`, 'share of 16.7 ms');
   } finally {

@@ -3,7 +3,8 @@
 // the same point of the same scenario headless:
 // - road.scenario, and the stores it saved found again after the page is loaded anew;
 // - offline.scenario, with the browser offline: the book's offline message for its web page;
-// and the book going on when the rest of its art cannot come.
+// the page hidden and shown again as the book's focus lost and back, the browser's back as the
+// book's back key, and the book going on when the rest of its art cannot come.
 //   SELVORA_SITE=build-web/site SELVORA_NATIVE=build/app/selvora node --test tests/web/
 'use strict';
 const assert = require('node:assert');
@@ -114,6 +115,79 @@ test('the road on the page draws what the desktop draws and keeps its stores', r
 
 test('offline, a web page gives way to the book\'s offline message', ready, () =>
   sameAsDesktop('offline.scenario', { offline: true }));
+
+// The mean of the red, green and blue of a PNG's pixels, decoded by the page.
+function brightness(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    let sum = 0;
+    for (let i = 0; i < data.length; i += 4) sum += data[i] + data[i + 1] + data[i + 2];
+    return sum / (data.length / 4 * 3);
+  }, png.toString('base64'));
+}
+
+// The page, as a browser hides and shows it (headless Chromium never hides its pages itself).
+function showPage(page, shown) {
+  return page.evaluate((visible) => {
+    Object.defineProperty(document, 'visibilityState',
+      { value: visible ? 'visible' : 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: !visible, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, shown);
+}
+
+// Opens the page on a server of its own, hands it to `use`, and checks it threw no error.
+async function onPage(use) {
+  const { server, port } = await serve(site);
+  const browser = await launch();
+  try {
+    const page = await browser.newPage({ viewport: { width: 768, height: 1024 } });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.waitForFunction(() => window.selvoraFirstPicture, null, { timeout: 20000 });
+    await use(page);
+    assert.deepStrictEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+const scenario = (name) => fs.readFileSync(path.join(__dirname, name), 'utf8');
+
+test('the page hidden, the book dims; shown again, it returns', { skip: !site }, () =>
+  onPage(async (page) => {
+    // Into the tree, which stands still until touched.
+    const road = scenario('road.scenario');
+    const intoTree = road.slice(0, road.indexOf('shot road.png')) + 'shot shown.png\n';
+    const { 'shown.png': shown } = await play(page, intoTree);
+    // The book's picture a second on.
+    const later = async () => (await play(page, 'wait 1000\nshot later.png\n'))['later.png'];
+
+    await showPage(page, false);
+    const hidden = await later();
+    assert.ok(await brightness(page, hidden) < (await brightness(page, shown)) * 0.8,
+      'the page hidden, the book dims');
+    await showPage(page, true);
+    const back = await difference(page, await later(), shown);
+    assert.ok(back.mean <= kMeanDifference, `shown again, the book returns: ${back.mean}`);
+  }));
+
+test('the browser\'s back is the book\'s back key: it leaves a web page', { skip: !site }, () =>
+  onPage(async (page) => {
+    const credits = scenario('offline.scenario');
+    await play(page, credits.slice(0, credits.indexOf('shot offline.png')));
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => document.body.dataset.scene === 'Copertina', null,
+      { timeout: 10000 });
+  }));
 
 test('the book goes on when the rest of its art cannot come', { skip: !site }, async () => {
   const { server, port } = await serve(site, 0, (name) => name.endsWith('-later.data'));

@@ -1,5 +1,6 @@
 // Serves a folder on loopback only, for a person (make web-serve) and for the page's tests and
-// benches, which read how many bytes it has sent.
+// benches, which read how many bytes it has sent. A file with a gzip beside it (NAME.gz) goes
+// as that where the browser accepts gzip, as web hosts send precompressed files.
 //   node serve.js DIR [PORT]
 'use strict';
 const fs = require('fs');
@@ -30,12 +31,16 @@ function serve(root, port = 0, refused = () => false) {
       response.end();
       return;
     }
-    const body = fs.readFileSync(target);
+    const gzip = `${target}.gz`;
+    const zipped = /\bgzip\b/.test(request.headers['accept-encoding'] || '') && fs.existsSync(gzip);
+    const body = fs.readFileSync(zipped ? gzip : target);
     sent += body.length;
     response.writeHead(200, {
       'Content-Type': types[path.extname(target)] || 'application/octet-stream',
       'Content-Length': body.length,
       'Cache-Control': 'no-store',
+      Vary: 'Accept-Encoding',
+      ...(zipped ? { 'Content-Encoding': 'gzip' } : {}),
     });
     response.end(body);
   });

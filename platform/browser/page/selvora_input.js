@@ -1,6 +1,7 @@
-// What the page adds to SDL's own input: the browser's back button as the book's back key, the
-// device's motion for jolts (on iOS only once a grown-up's tap has granted it), a button that
-// gives one jolt where there is no motion sensor, and sound started by the first touch.
+// What the page adds to SDL's own input: the page's visibility as the book's focus, the
+// browser's back button as the book's back key, the device's motion for jolts (on iOS only once
+// a grown-up's tap has granted it), a button that gives one jolt where there is no motion
+// sensor, and sound started by the first touch.
 (function () {
   function module() { return window.Module; }
   function ready() { return module() && module().calledRun; }
@@ -10,6 +11,12 @@
   addEventListener('popstate', function () {
     history.pushState({ selvora: true }, '');
     if (ready()) module()._selvora_back();
+  });
+
+  // Hidden (another tab, the phone's screen off), the book loses its focus: it stands still and
+  // dimmed, silent, until the page is shown again.
+  document.addEventListener('visibilitychange', function () {
+    if (ready()) module()._selvora_visible(document.visibilityState === 'visible' ? 1 : 0);
   });
 
   function onMotion(e) {
