@@ -1,11 +1,11 @@
 #include "runtime/content_loader.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <locale>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -185,12 +185,39 @@ std::string read_file(const fs::path& path, bool& ok) {
   return ss.str();
 }
 
-// A number of a viewBox, or nullopt when `text` is not one (or not a finite one).
+// Whether `t` is plain decimal notation, as std::from_chars reads it: [-]digits[.digits], with
+// digits on at least one side of the point, then [e[+|-]digits].
+bool plain_decimal(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  std::size_t mantissa = digits();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == t.size();
+}
+
+// A number of a viewBox, or nullopt when `text` is not one (or not a finite one), read in the C
+// locale whatever the program's own (floating-point std::from_chars is missing from some
+// standard libraries, the browser's among them).
 std::optional<double> box_number(std::string_view text) {
+  if (!plain_decimal(text)) return std::nullopt;
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
   double v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-    return std::nullopt;
+  if (!(in >> v) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -89,13 +89,29 @@ std::optional<std::map<std::string, double>> parse(const std::string& text) {
   return std::nullopt;
 }
 
-// Moves a damaged store file aside under a name of its own, never over another file.
+// Claims the name `aside` by creating there, exclusively, what a rename may replace: an empty
+// folder for a folder, an empty file for anything else.
+bool claim(const std::string& aside, bool folder) {
+  if (folder) return ::mkdir(aside.c_str(), 0700) == 0;
+  const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  return fd >= 0 && ::close(fd) == 0;
+}
+
+// Moves a damaged store file aside under a name of its own, never over another file: the name is
+// claimed first, then the store is renamed over its own placeholder (a rename that refuses to
+// replace, renameat2's, is Linux's alone).
 std::string keep_aside(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "";
   for (int n = 1; n < 1000; ++n) {
     const std::string aside = path + ".damaged-" + std::to_string(n);
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-      return aside;
-    if (errno != EEXIST) break;
+    if (!claim(aside, S_ISDIR(st.st_mode))) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    ::remove(aside.c_str());
+    break;
   }
   return "";
 }

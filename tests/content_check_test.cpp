@@ -146,6 +146,11 @@ TEST(ContentCheck, HostileFilesAreRefusedByName) {
       {"overflow", box("0 0 1e999 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
       {"3000 digits", box("0 0 " + std::string(3000, '9') + " 10"), ok_timeline, ok_sounds,
        "art/pic.svg: no viewBox"},
+      {"plus sign", box("+0 0 10 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
+      {"hexadecimal", box("0 0 0x10 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
+      {"exponent without digits", box("0 0 1e 10"), ok_timeline, ok_sounds,
+       "art/pic.svg: no viewBox"},
+      {"lone point", box("0 . 10 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
       {"five numbers", box("0 0 1 1 1"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
       {"no size", box("0 0 0 10"), ok_timeline, ok_sounds, "art/pic.svg: no viewBox"},
       // a box no raster of it can be counted in, at any scale
