@@ -6,6 +6,7 @@
 
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/texel_grid.hpp"
+#include "platform/sdl/texture_quad.hpp"
 
 namespace selvora::sdl {
 
@@ -16,9 +17,7 @@ namespace {
 // was drawn before.
 constexpr std::size_t kScreensOfArt = 4;
 
-using Quad = Point[4];
-
-void corners_of(const Rect& r, const Affine& m, Quad& q) {
+void corners_of(const Rect& r, const Affine& m, Corners& q) {
   q[0] = m.apply({r.x, r.y});
   q[1] = m.apply({r.x + r.w, r.y});
   q[2] = m.apply({r.x + r.w, r.y + r.h});
@@ -29,7 +28,7 @@ struct Bounds {
   double x0, y0, x1, y1;
 };
 
-Bounds bounds_of(const Quad& q) {
+Bounds bounds_of(const Corners& q) {
   Bounds b{q[0].x, q[0].y, q[0].x, q[0].y};
   for (const Point& p : q) {
     b.x0 = std::min(b.x0, p.x);
@@ -41,7 +40,7 @@ Bounds bounds_of(const Quad& q) {
 }
 
 // Whether any of the quad can reach a pixel of a `width` x `height` target.
-bool on_target(const Quad& q, int width, int height) {
+bool on_target(const Corners& q, int width, int height) {
   const Bounds b = bounds_of(q);
   return b.x1 > 0 && b.y1 > 0 && b.x0 < width && b.y0 < height;
 }
@@ -96,7 +95,7 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
   // A window shrunk to nothing has scale 0: there is nothing to see, and nothing to rasterize.
   if (level == 0 || box.empty() || scale_ <= 0) return;
   const Affine to_pixels = design_to_pixels_ * m;
-  Quad corners;
+  Corners corners;
   corners_of(box, to_pixels, corners);
   if (!on_target(corners, width_, height_)) return;
   queued_.push_back({art, box, to_pixels, level});
@@ -106,13 +105,11 @@ void SdlRenderer::draw_queued(const Queued& piece) {
   ArtCache::Art* texture = cache_.get(piece.art, piece.box, scale_);
   if (!texture || !texture->texture) return;
   const Affine& to_pixels = piece.to_pixels;
-  const std::optional<PixelCorner> whole =
+  const std::optional<PixelQuad> whole =
       texel_for_pixel(to_pixels, texture->span, texture->width, texture->height);
-  Quad corners;
+  Corners corners;
   if (whole) {
-    corners_of(
-        {double(whole->x), double(whole->y), double(texture->width), double(texture->height)},
-        Affine{}, corners);
+    for (int i = 0; i < 4; ++i) corners[i] = {double((*whole)[i].x), double((*whole)[i].y)};
   } else {
     corners_of(texture->span, to_pixels, corners);
   }
@@ -126,14 +123,8 @@ void SdlRenderer::draw_queued(const Queued& piece) {
   clear_unless(solid && upright && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= width_ && b.y1 >= height_);
   const SDL_Color colour = texture->premultiplied ? SDL_Color{level, level, level, level}
                                                   : SDL_Color{255, 255, 255, level};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i] = {
-        {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colour, uv[i]};
-  }
-  static constexpr int kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, texture->texture.get(), vertices, 4, kTwoTriangles, 6);
+  draw_texture(sdl_, texture->texture.get(), corners, colour,
+               std::max(texture->width, texture->height), geometry_);
   ++pieces_drawn_;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/art_cache.hpp"
+#include "platform/sdl/texture_quad.hpp"
 #include "runtime/geometry.hpp"
 #include "runtime/renderer.hpp"
 
@@ -86,6 +87,7 @@ class SdlRenderer final : public Renderer {
   std::uint64_t pieces_drawn_ = 0;
   std::vector<Queued> queued_;  // this frame's art, in drawing order
   std::vector<ArtCache::Wanted> wanted_;
+  TextureGeometry geometry_;  // reused by every piece
 };
 
 }  // namespace selvora::sdl
