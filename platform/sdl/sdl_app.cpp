@@ -150,7 +150,6 @@ class DeviceApp {
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
-        shots_(video.renderer(), run.content / "art"),
         stage_(
             run.library, run.behaviours,
             Services{clock_, clocked_sound_ ? *clocked_sound_ : static_cast<SoundPlayer&>(sound_),
@@ -191,7 +190,7 @@ class DeviceApp {
     hooks.sounding = [this](const std::string& asset) { return sound_.sounding(asset); };
     hooks.shot = [this](const std::string& file) {
       const std::string error = shots_.take(stage_, file);
-      redraw_ = true;  // the shot drew elsewhere; what the window shows may be gone
+      redraw_ = true;  // the shot drew outside the loop's own frames
       return error;
     };
     return hooks;
@@ -221,8 +220,8 @@ class DeviceApp {
   SdlOutside outside_;
   Stores stores_;
   SdlRenderer renderer_;
-  StageShots shots_;
   Stage stage_;
+  WindowShots shots_{renderer_};
   std::unique_ptr<Fields> fields_;
   StageInput stage_input_;
   std::unique_ptr<SessionRecorder> recorder_;
@@ -279,12 +278,10 @@ void DeviceApp::handle(const SDL_Event& e) {
       break;
     case SDL_RENDER_DEVICE_RESET:  // every texture is gone (a phone's app back from behind)
       renderer_.forget_art();
-      shots_.forget_art();
       redraw_ = true;
       return;
     case SDL_APP_LOWMEMORY:  // what is not on show is made again when it is drawn
       renderer_.forget_art_not_on_show();
-      shots_.forget_art();
       device_log("low memory: the art not on show forgotten");
       return;
     case SDL_RENDER_TARGETS_RESET:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/texel_grid.hpp"
@@ -139,7 +140,9 @@ void SdlRenderer::end_frame() {
   clear_unless(false);  // a frame that drew nothing still shows nothing
   SDL_RenderSetClipRect(sdl_, nullptr);
   // An offscreen target is read back by whoever set it; only the window is presented.
-  if (!SDL_GetRenderTarget(sdl_)) SDL_RenderPresent(sdl_);
+  if (SDL_GetRenderTarget(sdl_)) return;
+  if (before_present_) std::exchange(before_present_, nullptr)();
+  SDL_RenderPresent(sdl_);
 }
 
 }  // namespace selvora::sdl

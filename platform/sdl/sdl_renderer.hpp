@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ class SdlRenderer final : public Renderer {
              bool ahead = false) {
     cache_.adopt(art, box, scale, prepared, ahead);
   }
+  /// Runs `read` once, after the next frame drawn in the window and before it is shown: what the
+  /// window shows can be read back then.
+  void before_next_present(std::function<void()> read) { before_present_ = std::move(read); }
   /// Art a frame waits for rather than rasterizing it again; may be null.
   void set_under_way(ArtUnderWay* under_way) { under_way_ = under_way; }
   ArtCache& cache() { return cache_; }
@@ -87,7 +91,8 @@ class SdlRenderer final : public Renderer {
   std::uint64_t pieces_drawn_ = 0;
   std::vector<Queued> queued_;  // this frame's art, in drawing order
   std::vector<ArtCache::Wanted> wanted_;
-  TextureGeometry geometry_;  // reused by every piece
+  TextureGeometry geometry_;
+  std::function<void()> before_present_;  // reused by every piece
 };
 
 }  // namespace selvora::sdl

@@ -10,6 +10,17 @@ std::string StageShots::take(const Stage& stage, const std::filesystem::path& pn
       renderer_, [&] { stage.draw_on(renderer_); }, png);
 }
 
+std::string WindowShots::take(const Stage& stage, const std::filesystem::path& png) {
+  SDL_Renderer* sdl = renderer_.sdl();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(sdl, &width, &height);
+  Raster shot{nullptr, "the window's frame was not drawn"};
+  renderer_.before_next_present([&] { shot = read_pixels(sdl, width, height); });
+  stage.draw_on(renderer_);
+  renderer_.before_next_present(nullptr);
+  return write_png(shot, png);
+}
+
 std::string OffscreenShots::take(const Stage& stage, const std::filesystem::path& png) {
   if (!shots_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);

@@ -23,10 +23,21 @@ class StageShots {
   StageShots(SDL_Renderer* sdl, std::filesystem::path art_root) : renderer_(sdl, art_root) {}
   /// Returns an empty string, or what went wrong.
   std::string take(const Stage& stage, const std::filesystem::path& png);
-  void forget_art() { renderer_.forget_art(); }
 
  private:
   SdlRenderer renderer_;
+};
+
+/// Shots of the window: the stage's present frame drawn in the window by its own renderer and
+/// read back from it before it is shown, the window's pixels as they reach the screen.
+class WindowShots {
+ public:
+  explicit WindowShots(SdlRenderer& renderer) : renderer_(renderer) {}
+  /// Returns an empty string, or what went wrong.
+  std::string take(const Stage& stage, const std::filesystem::path& png);
+
+ private:
+  SdlRenderer& renderer_;
 };
 
 /// Shots without any display: SDL's offscreen video (unless SDL_VIDEODRIVER names another
