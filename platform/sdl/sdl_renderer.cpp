@@ -13,11 +13,6 @@ namespace selvora::sdl {
 
 namespace {
 
-// The texture memory the art cache keeps to, in screens of the target's size: a scene's art
-// takes two or three (a background taller than the screen, the pieces on it), the rest is what
-// was drawn before.
-constexpr std::size_t kScreensOfArt = 4;
-
 void corners_of(const Rect& r, const Affine& m, Corners& q) {
   q[0] = m.apply({r.x, r.y});
   q[1] = m.apply({r.x + r.w, r.y});
@@ -49,7 +44,9 @@ bool on_target(const Corners& q, int width, int height) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root)
-    : sdl_(sdl), cache_(sdl, std::move(art_root)) {}
+    : sdl_(sdl), cache_(sdl, std::move(art_root)) {
+  cache_.set_budget(kArtBytes);
+}
 
 void SdlRenderer::begin_frame(Align align) {
   if (SDL_Texture* target = SDL_GetRenderTarget(sdl_)) {
@@ -62,8 +59,6 @@ void SdlRenderer::begin_frame(Align align) {
   if (design_to_pixels_.a != scale_) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again
-    cache_.set_budget(kScreensOfArt * static_cast<std::size_t>(width_) *
-                      static_cast<std::size_t>(height_) * 4);
   }
   cache_.start_frame();
   cleared_ = false;
