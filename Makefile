@@ -42,9 +42,15 @@ bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 0,1 $(BUILD)/bench/selvora_sdl_bench \
 	  --benchmark_filter=WholeBookTour
 
-# The README's screenshots, from docs/screens/screens.scenario (a test fails when they are stale).
+# The README's screenshots, from docs/screens/screens.scenario, and a row of them for every screen
+# of docs/screens/layouts/layouts.txt from its layout.scenario (a test fails when they are stale).
 screens: build
 	cd docs/screens && $(abspath $(BUILD))/app/selvora --headless --script screens.scenario >/dev/null
+	grep -v '^#' docs/screens/layouts/layouts.txt | while read -r folder device; do \
+	  rm -rf docs/screens/layouts/$$folder && mkdir -p docs/screens/layouts/$$folder && \
+	  (cd docs/screens/layouts/$$folder && $(abspath $(BUILD))/app/selvora --headless \
+	    --device $$device --script ../layout.scenario >/dev/null) || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

@@ -122,7 +122,9 @@ int run_headless(const Options& o, const std::string& content, const Library& li
   TraceOut trace;
   if (!data.open(o.data_dir) || !trace.open(o.trace, "-")) return kCannotRun;
   sdl::OffscreenShots shots(fs::path(content) / "art");
-  auto shot = [&shots](Stage& stage, const std::string& file) { return shots.take(stage, file); };
+  auto shot = [&shots](Stage& stage, const std::string& file, ShotArea area) {
+    return shots.take(stage, file, area);
+  };
   Book book{library, behaviours, fresh_root_state, shot};
   return run_scenario(script, book, data.path(), *trace.stream(), std::cerr);
 }

@@ -17,6 +17,12 @@ struct Rect {
   bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
 };
 
+/// Whether `r` lies wholly within `area`.
+inline bool inside(const Rect& r, const Rect& area) {
+  return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+         r.y + r.h <= area.y + area.h;
+}
+
 /// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

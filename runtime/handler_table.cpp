@@ -1,5 +1,7 @@
 #include "runtime/handler_table.hpp"
 
+#include <algorithm>
+
 #include "runtime/clip.hpp"
 
 namespace selvora {
@@ -54,6 +56,15 @@ bool HandlerTable::listens(Kind kind, const Clip* target) const {
   for (const auto& r : matching(kind, target))
     if (r->live()) return true;
   return false;
+}
+
+std::vector<const Clip*> HandlerTable::targets(Kind kind) const {
+  std::vector<const Clip*> out;
+  for (const auto& r : registrations_)
+    if (r->kind == kind && r->target && !r->removed && r->live() &&
+        std::find(out.begin(), out.end(), r->target) == out.end())
+      out.push_back(r->target);
+  return out;
 }
 
 std::vector<std::shared_ptr<HandlerTable::Registration>> HandlerTable::matching(

@@ -26,6 +26,9 @@ class HandlerTable {
   bool attached(Kind kind, const std::string& name, const Clip* target) const;
   /// Whether a live handler of `kind` on `target` (nullptr: the stage's) would hear an event.
   bool listens(Kind kind, const Clip* target) const;
+  /// The clips that live handlers of `kind` are attached to (not the stage's), each once, in the
+  /// order they were first attached: what a finger can press.
+  std::vector<const Clip*> targets(Kind kind) const;
   /// Calls the live handlers of `kind` on `target` (nullptr: the stage's), in the order they were
   /// attached; for checks, every check wherever it is attached.
   void deliver(Kind kind, const Clip* target, const Event& e);

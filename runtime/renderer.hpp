@@ -9,6 +9,10 @@ namespace selvora {
 /// Where the design area sits on the screen: its bottom or its top edge on the screen's.
 enum class Align { bottom, top };
 
+/// What a shot draws, at one pixel per design unit: the design area, or the device's whole
+/// screen (the design area with the band that a screen taller than 3:4 shows beside it).
+enum class ShotArea { design, screen };
+
 /// Draws one frame of the display tree. The stage calls it; backends implement it.
 class Renderer {
  public:

@@ -29,7 +29,8 @@ ScreenFit fit_screen(int width, int height, double reported_dpi) {
   const double x = width, y = height;
   fit.inches = std::round(std::hypot(x / fit.density, y / fit.density) * 100) / 100;
   fit.phone = fit.inches < kPhoneBelowInches;
-  fit.offset = y * kDesignWidth / x - kDesignHeight - (fit.phone ? kPhoneMargin : 0);
+  fit.band = std::max(0.0, y * kDesignWidth / x - kDesignHeight);
+  fit.offset = std::max(0.0, fit.band - (fit.phone ? kPhoneMargin : 0));
   return fit;
 }
 

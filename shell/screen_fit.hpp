@@ -9,10 +9,15 @@ struct ScreenFit {
   double density = 0;  ///< dots per inch used: the reported one, or the default
   double inches = 0;   ///< the diagonal, rounded to two decimals
   bool phone = false;  ///< below 6 inches
-  /// The extra height of the 768-unit-wide design area on this screen, less 50 on a phone: how
-  /// far the elements at the top of the screen move up.
+  /// The height the screen shows above the 768-unit-wide design area: none on a screen as wide
+  /// as 3:4 or wider, which shows the design area whole between bars.
+  double band = 0;
+  /// How far the elements at the top of the screen move up: the band, less 50 on a phone, and
+  /// never down, so that on a phone with a narrower band they stay where a 4:3 screen has them.
   double offset = 0;
-  double home_button_y() const { return -304 - offset; }
+  /// Where the phone home button stands: 50 units lower than the elements at the top, on every
+  /// screen, so that its disc stays whole below the screen's top edge.
+  double home_button_y() const { return -254 - band; }
 };
 
 /// The density to use: the reported one when positive; where the platform reports none, 132

@@ -107,7 +107,7 @@ TEST_F(CoverBook, TheGrownUpsButtonStandsByHandOnlyOnA960PixelScreen) {
 
   inside = home_screen(640, 1136).main().find("grandiButton.grandiButton_inside");
   ASSERT_NE(inside, nullptr);
-  EXPECT_NEAR(inside->y(), -root.bottoneMoreAppsY, 1e-9);
+  EXPECT_NEAR(inside->y(), 258 - root.bottoneMoreAppsY, 1e-9);  // moved up from its content's y
 }
 
 // The view is 768 wide and as high as the screen's proportions make it; the web-view size fields

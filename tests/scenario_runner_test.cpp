@@ -17,8 +17,11 @@ namespace {
 const char* kTimelines = R"({"symbols": {
   "main": {"frames": 40, "scenes": [{"name": "Copertina", "frame": 1}, {"name": "02_KOALA bis", "frame": 20}],
     "children": [{"name": "bottone", "symbol": "bottone", "from": 1, "to": 40,
-                  "keys": [{"frame": 1, "x": 300, "y": 500}]}]},
-  "bottone": {"frames": 1, "hit": [0, 0, 100, 100]}
+                  "keys": [{"frame": 1, "x": 300, "y": 500}]},
+                 {"name": "cartello", "symbol": "cartello", "from": 1, "to": 40,
+                  "keys": [{"frame": 1, "x": 300, "y": -200}]}]},
+  "bottone": {"frames": 1, "hit": [0, 0, 100, 100]},
+  "cartello": {"frames": 1, "hit": [0, 0, 200, 100]}
 }})";
 
 struct TestFields : Fields {
@@ -122,6 +125,31 @@ TEST_F(RunnerTest, AWholePoseIsLargeEnoughForAFinger) {
   EXPECT_NE(trace.str().find("expect whole bottone: box 300 500 100 100 is too small"),
             std::string::npos)
       << trace.str();
+}
+
+// Whole on the screen of the layout in use: the band above the design area that a taller screen
+// shows counts, the rest of the plane does not.
+TEST_F(RunnerTest, AWholePoseIsOnTheScreenOfTheDevice) {
+  struct Case {
+    const char* device;
+    int status;
+  };
+  const Case cases[] = {
+      {"768x1024@132", 1},   // 4:3: the design area alone
+      {"1080x1350@400", 1},  // 4:5: wider, bars beside, no band
+      {"640x960@326", 1},    // a band of 128 units: not enough
+      {"640x1136@326", 0},   // a band of 339.2 units
+      {"1125x2436@458", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(std::string("device ") + c.device + "\nexpect whole cartello\n"), c.status)
+        << c.device << "\n"
+        << trace.str();
+    if (c.status) {
+      EXPECT_NE(trace.str().find("box 300 -200 200 100 reaches off the screen"), std::string::npos)
+          << trace.str();
+    }
+  }
 }
 
 TEST_F(RunnerTest, TapsSoundsStoresAndFieldsAppearInTheTrace) {

@@ -57,9 +57,15 @@ std::string write_png(const Raster& shot, const std::filesystem::path& png) {
   return {};
 }
 
+std::string write_shot(SdlRenderer& renderer, int width, int height,
+                       const std::function<void()>& draw_frame, const std::filesystem::path& png) {
+  return write_png(render_shot(renderer, width, height, draw_frame), png);
+}
+
 std::string write_design_shot(SdlRenderer& renderer, const std::function<void()>& draw_frame,
                               const std::filesystem::path& png) {
-  return write_png(render_design_shot(renderer, draw_frame), png);
+  return write_shot(renderer, static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight),
+                    draw_frame, png);
 }
 
 }  // namespace selvora::sdl

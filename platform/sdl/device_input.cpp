@@ -15,7 +15,8 @@ Point window_to_design(const WindowGeometry& window, double x, double y) {
   const double sx = window.window_width > 0 ? double(window.pixel_width) / window.window_width : 1;
   const double sy =
       window.window_height > 0 ? double(window.pixel_height) / window.window_height : 1;
-  const Affine to_screen = design_to_screen(window.pixel_width, window.pixel_height, window.align);
+  const Affine to_screen =
+      design_to_screen(window.pixel_width, window.pixel_height, window.align, window.shown_height);
   return to_screen.inverse().apply({x * sx, y * sy});
 }
 

@@ -28,6 +28,7 @@ struct WindowGeometry {
   int window_width = 768, window_height = 1024;
   int pixel_width = 768, pixel_height = 1024;
   Align align = Align::bottom;
+  double shown_height = kDesignHeight;  ///< design units the window shows (the device's screen)
 };
 
 /// The design-area point under the window position (x, y), in window units: the inverse of the

@@ -36,6 +36,7 @@
 #include "platform/sdl/stage_shots.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
+#include "runtime/screen_area.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -146,7 +147,8 @@ class DeviceApp {
         desktop_web_(run.close_at_end || run.record
                          ? nullptr
                          : std::make_unique<web::DesktopWeb>(
-                               video.window(), [this] { return stage_.align(); }, web_)),
+                               video.window(), [this] { return stage_.align(); }, web_,
+                               screen_height_in_design_units(setup.device))),
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
@@ -169,6 +171,7 @@ class DeviceApp {
     stage_.set_fields(fields_.get());
     if (accelerometer) input_.use_accelerometer(*accelerometer);
     renderer_.set_under_way(&ahead_);
+    renderer_.show_height(screen_height_in_design_units(setup.device));
   }
 
   /// Plays until the window closes; `report`, if any, hears what was drawn when.
@@ -188,8 +191,8 @@ class DeviceApp {
     hooks.data_dir = data_dir;
     hooks.trace_line = [this](const std::string& line) { events_.line(line); };
     hooks.sounding = [this](const std::string& asset) { return sound_.sounding(asset); };
-    hooks.shot = [this](const std::string& file) {
-      const std::string error = shots_.take(stage_, file);
+    hooks.shot = [this](const std::string& file, ShotArea area) {
+      const std::string error = shots_.take(stage_, file, area);
       redraw_ = true;  // the shot drew outside the loop's own frames
       return error;
     };
@@ -221,7 +224,7 @@ class DeviceApp {
   Stores stores_;
   SdlRenderer renderer_;
   Stage stage_;
-  WindowShots shots_{renderer_};
+  WindowShots shots_{renderer_, run_.content / "art"};
   std::unique_ptr<Fields> fields_;
   StageInput stage_input_;
   std::unique_ptr<SessionRecorder> recorder_;
@@ -262,6 +265,7 @@ WindowGeometry DeviceApp::geometry() const {
   SDL_GetWindowSize(video_.window(), &g.window_width, &g.window_height);
   SDL_GetRendererOutputSize(video_.renderer(), &g.pixel_width, &g.pixel_height);
   g.align = stage_.align();
+  g.shown_height = screen_height_in_design_units(stage_.device());
   return g;
 }
 
@@ -278,10 +282,12 @@ void DeviceApp::handle(const SDL_Event& e) {
       break;
     case SDL_RENDER_DEVICE_RESET:  // every texture is gone (a phone's app back from behind)
       renderer_.forget_art();
+      shots_.forget_art();
       redraw_ = true;
       return;
     case SDL_APP_LOWMEMORY:  // what is not on show is made again when it is drawn
       renderer_.forget_art_not_on_show();
+      shots_.forget_art();
       device_log("low memory: the art not on show forgotten");
       return;
     case SDL_RENDER_TARGETS_RESET:
@@ -444,7 +450,9 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
                                             desktop.w, desktop.h);
   // At the scale of a window of one pixel per unit of its size; on a denser screen the first
   // frame rasterizes its art again.
-  const double opening_scale = design_to_screen(size.width, size.height, Align::bottom).a;
+  const double opening_scale = design_to_screen(size.width, size.height, Align::bottom,
+                                                screen_height_in_design_units(setup.device))
+                                   .a;
   auto opening = std::async(std::launch::async, [&run, opening_scale] {
     if (run.book_loaded.valid() && !run.book_loaded.get()) return std::vector<OpeningPiece>{};
     return rasterize_opening(run.library, run.content / "art", opening_scale);

@@ -54,8 +54,8 @@ void SdlRenderer::begin_frame(Align align) {
   } else {
     SDL_GetRendererOutputSize(sdl_, &width_, &height_);
   }
-  design_to_pixels_ = design_to_screen(width_, height_, align);
-  design_area_ = design_area_on_screen(width_, height_, align);
+  design_to_pixels_ = design_to_screen(width_, height_, align, shown_height_);
+  design_area_ = design_area_on_screen(width_, height_, align, shown_height_);
   if (design_to_pixels_.a != scale_) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again

@@ -38,13 +38,17 @@ class ArtUnderWay {
 class SdlRenderer final : public Renderer {
  public:
   /// The texture memory the art drawn keeps to, whatever the target's size: a scene's art is kept
-  /// whatever it takes, and what was drawn before it as far as this goes (see ArtCache::set_budget).
+  /// whatever it takes, and what was drawn before it as far as this goes (see
+  /// ArtCache::set_budget).
   static constexpr std::size_t kArtBytes = std::size_t{24} << 20;
 
   /// `sdl` is not owned and must outlive this; art paths are relative to `art_root` (content/art).
   SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root);
 
   void begin_frame(Align align) override;
+  /// How many design units each frame shows from the anchored edge: the device's whole screen,
+  /// so that a target wider than the device still shows the band its layout uses.
+  void show_height(double design_units) { shown_height_ = design_units; }
   void draw_art(const std::string& art, const Rect& box, const Affine& m, double alpha) override;
   void end_frame() override;
 
@@ -88,8 +92,9 @@ class SdlRenderer final : public Renderer {
   ArtCache cache_;
   ArtUnderWay* under_way_ = nullptr;
   Affine design_to_pixels_;
-  SDL_Rect design_area_{};      // the columns of the target the design area spans
-  double scale_ = 0;            // pixels per design unit, the scale art is rasterized at
+  SDL_Rect design_area_{};  // the columns of the target the design area spans
+  double scale_ = 0;        // pixels per design unit, the scale art is rasterized at
+  double shown_height_ = kDesignHeight;
   int width_ = 0, height_ = 0;  // the target's pixels
   bool cleared_ = false;        // whether this frame has cleared, or needed not
   std::uint64_t pieces_drawn_ = 0;

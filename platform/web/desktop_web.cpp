@@ -36,8 +36,8 @@ MakeGtkWebView load_module(std::string& why) {
 }  // namespace
 
 ScreenRect screen_rect(const Rect& rect, int window_x, int window_y, int width, int height,
-                       Align align) {
-  const Affine m = sdl::design_to_screen(width, height, align);
+                       Align align, double shown_height) {
+  const Affine m = sdl::design_to_screen(width, height, align, shown_height);
   const Point from = m.apply({rect.x, rect.y});
   const Point to = m.apply({rect.x + rect.w, rect.y + rect.h});
   const auto x = static_cast<int>(std::lround(from.x)), y = static_cast<int>(std::lround(from.y));
@@ -45,8 +45,9 @@ ScreenRect screen_rect(const Rect& rect, int window_x, int window_y, int width, 
           static_cast<int>(std::lround(to.y)) - y};
 }
 
-DesktopWeb::DesktopWeb(SDL_Window* window, std::function<Align()> align, WebView& offline)
-    : window_(window), align_(std::move(align)), offline_(offline) {}
+DesktopWeb::DesktopWeb(SDL_Window* window, std::function<Align()> align, WebView& offline,
+                       double shown_height)
+    : window_(window), align_(std::move(align)), offline_(offline), shown_height_(shown_height) {}
 
 void DesktopWeb::open(const Rect& rect, Handlers handlers) {
   if (!started_) start();
@@ -67,7 +68,7 @@ void DesktopWeb::start() {
         int x = 0, y = 0, width = 0, height = 0;
         SDL_GetWindowPosition(window_, &x, &y);
         SDL_GetWindowSize(window_, &width, &height);
-        return screen_rect(rect, x, y, width, height, align_());
+        return screen_rect(rect, x, y, width, height, align_(), shown_height_);
       };
       make(parent, std::move(place), gtk_, why);
     }

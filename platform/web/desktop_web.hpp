@@ -11,9 +11,10 @@ struct SDL_Window;
 namespace selvora::web {
 
 /// Where `rect` (design units) is on the screen for a window whose inside starts at
-/// (`window_x`, `window_y`) and is `width` x `height`: the renderer's letterbox transform.
+/// (`window_x`, `window_y`) and is `width` x `height`: the renderer's letterbox transform, which
+/// shows `shown_height` design units from the anchored edge (the device's whole screen).
 ScreenRect screen_rect(const Rect& rect, int window_x, int window_y, int width, int height,
-                       Align align);
+                       Align align, double shown_height = kDesignHeight);
 
 /// The desktop's web view over the book's SDL window: WebKitGTK in a window of its own, kept
 /// over the book's at the view's rectangle. GTK and WebKit are loaded and started only when a
@@ -22,7 +23,8 @@ ScreenRect screen_rect(const Rect& rect, int window_x, int window_y, int width, 
 /// line.
 class DesktopWeb final : public PumpedWebView {
  public:
-  DesktopWeb(SDL_Window* window, std::function<Align()> align, WebView& offline);
+  DesktopWeb(SDL_Window* window, std::function<Align()> align, WebView& offline,
+             double shown_height = kDesignHeight);
   void open(const Rect& rect, Handlers handlers) override;
   void load(const std::string& url) override { shown().load(url); }
   void close() override { shown().close(); }
@@ -36,6 +38,7 @@ class DesktopWeb final : public PumpedWebView {
   SDL_Window* window_;
   std::function<Align()> align_;
   WebView& offline_;
+  double shown_height_;
   bool started_ = false;
   std::unique_ptr<PumpedWebView> gtk_;
 };

@@ -47,7 +47,9 @@ void Runner::launch(const ScriptSetup& setup) {
   hooks_.data_dir = data_dir_;
   hooks_.trace_line = [this](const std::string& line) { world_.trace->line(line); };
   if (book_.shot)
-    hooks_.shot = [this](const std::string& file) { return book_.shot(*world_.stage, file); };
+    hooks_.shot = [this](const std::string& file, ShotArea area) {
+      return book_.shot(*world_.stage, file, area);
+    };
   hooks_.sounding = [this](const std::string& asset) { return world_.sound.sounding(asset); };
   stage.start();
 }

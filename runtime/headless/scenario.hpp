@@ -21,9 +21,9 @@ struct Book {
   const Library& library;
   const Behaviours& behaviours;
   std::function<std::unique_ptr<Fields>(Stage&)> make_fields;
-  /// Renders the stage's present frame to a PNG (design area at 1:1) and returns "" or what
-  /// went wrong; empty: no drawing here.
-  std::function<std::string(Stage&, const std::string& file)> shot;
+  /// Renders the stage's present frame to a PNG (the design area or the device's screen at 1:1)
+  /// and returns "" or what went wrong; empty: no drawing here.
+  std::function<std::string(Stage&, const std::string& file, ShotArea area)> shot;
 };
 
 /// Plays `script` on a virtual clock and writes the trace to `trace`. Returns 0 when it ran to

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/screen_area.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -36,8 +37,8 @@ void go_to_scene(Stage& s, const std::string& rest) {
   s.main().goto_and_play(scene->name, static_cast<int>(frame));
 }
 
-// A pose a child can find and touch: shown opaque, wholly inside the design area, and at least
-// 120 units across (60 on its shorter side).
+// A pose a child can find and touch: shown opaque, wholly on the screen of the layout in use,
+// and at least 120 units across (60 on its shorter side).
 std::string whole(const Stage& s, const std::string& name) {
   const Clip* clip = s.find(name);
   if (!clip) return "not visible";
@@ -49,8 +50,7 @@ std::string whole(const Stage& s, const std::string& name) {
     return "box " + std::to_string(int(b.x)) + " " + std::to_string(int(b.y)) + " " +
            std::to_string(int(b.w)) + " " + std::to_string(int(b.h));
   };
-  if (b.x < 0 || b.y < 0 || b.x + b.w > kDesignWidth || b.y + b.h > kDesignHeight)
-    return box() + " reaches out of the design area";
+  if (!inside(b, screen_area(s.device(), s.align()))) return box() + " reaches off the screen";
   if (std::max(b.w, b.h) < 120 || std::min(b.w, b.h) < 60) return box() + " is too small";
   return "";
 }
@@ -170,9 +170,10 @@ void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
     go_to_scene(s, c.args[0]);
   } else if (v == "web go") {
     if (!hooks.web || !hooks.web->go(c.args[0])) throw ScriptFailure{2, "no web page is shown"};
-  } else if (v == "shot") {
-    if (!hooks.shot) throw ScriptFailure{2, "shot: this run draws nothing"};
-    const std::string error = hooks.shot(c.args[0]);
+  } else if (v == "shot" || v == "shot screen") {
+    if (!hooks.shot) throw ScriptFailure{2, v + ": this run draws nothing"};
+    const std::string error =
+        hooks.shot(c.args[0], v == "shot" ? ShotArea::design : ShotArea::screen);
     if (!error.empty()) throw ScriptFailure{2, "shot: could not write " + c.args[0] + ": " + error};
   } else if (v.rfind("expect ", 0) == 0) {
     expect(s, c, hooks);

@@ -39,6 +39,7 @@ const std::map<std::string, int>& verbs() {
       {"show field", 1},
       {"web go", 1},
       {"shot", 1},
+      {"shot screen", 1},
       {"expect scene", 1},
       {"expect frame", 1},
       {"expect field", 2},

@@ -11,6 +11,10 @@ namespace {
 constexpr const char* kFadingClasses[] = {"lightbox_per_i_grandi", kGateStripClass,
                                           "exit_button_per_i_grandi"};
 constexpr const char* kGrownUpsText = "perigrandi_14";
+// The instruction strip's four frames ask for a direction in words, in the device's language.
+constexpr const char* kInstructionTexts[] = {
+    "per_i_grandi_istruzione_giu", "per_i_grandi_istruzione_su", "per_i_grandi_istruzione_sinistra",
+    "per_i_grandi_istruzione_destra"};
 
 // Waits on frame 1 until the gate plays it, and rests on the frame before its fade-out.
 class GateFade : public Behaviour {
@@ -29,6 +33,7 @@ void add_gate_clips(Behaviours& behaviours) {
   for (const char* cls : kFadingClasses)
     behaviours.add<GateFade>(cls, [cls](Needs& n) { n.label(cls, kGateFadeOutLabel); });
   add_language_clip(behaviours, kGrownUpsText, kDeviceLanguage);
+  for (const char* cls : kInstructionTexts) add_language_clip(behaviours, cls, kDeviceLanguage);
 }
 
 }  // namespace selvora
