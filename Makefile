@@ -38,9 +38,10 @@ bench: build
 	@scripts/install-bench-deps.sh
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
-	# The tours again on two cores, as a phone or a small laptop has.
+# The tours again on two cores, as a phone or a small laptop has.
 	xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 0,1 $(BUILD)/bench/selvora_sdl_bench \
 	  --benchmark_filter=WholeBookTour
+	@cmake -DBUILD=$(BUILD) -P packaging/installed_size.cmake
 
 # The README's screenshots, from docs/screens/screens.scenario, and a row of them for every screen
 # of docs/screens/layouts/layouts.txt from its layout.scenario (a test fails when they are stale).

@@ -10,12 +10,15 @@
 #include <sstream>
 
 #include "app/options.hpp"
+#include "app/program_files.hpp"
 #include "book/book.hpp"
 #include "book/places_ahead.hpp"
 #include "platform/sdl/device_log.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
 #include "runtime/headless/scenario.hpp"
+
+#include <SDL.h>
 
 namespace fs = std::filesystem;
 using namespace selvora;
@@ -129,7 +132,7 @@ int run_headless(const Options& o, const std::string& content, const Library& li
   return run_scenario(script, book, data.path(), *trace.stream(), std::cerr);
 }
 
-int run_window(const Options& o, const std::string& content, const Library& library,
+int run_window(const Options& o, const ProgramFiles& files, const Library& library,
                const Behaviours& behaviours, std::chrono::steady_clock::time_point launched,
                std::shared_future<bool> book_loaded) {
   std::vector<Command> script;
@@ -140,10 +143,12 @@ int run_window(const Options& o, const std::string& content, const Library& libr
   TraceOut trace;
   if ((scripted && !data.open(o.data_dir)) || !trace.open(o.trace, "")) return kCannotRun;
   sdl::DeviceRun run{
-      library, behaviours, fresh_root_state, content, scripted ? data.path() : o.data_dir,
+      library, behaviours, fresh_root_state, files.content, scripted ? data.path() : o.data_dir,
       script,  scripted,   trace.stream(),   launched};
   run.book_loaded = std::move(book_loaded);
   run.places_ahead = places_ahead;
+  run.icon = files.icon;
+  run.web_module = files.web_module.string();
   std::ofstream record;
   if (!o.record.empty()) {
     record.open(o.record);
@@ -156,17 +161,32 @@ int run_window(const Options& o, const std::string& content, const Library& libr
   return sdl::run_on_device(run);
 }
 
+// The application log shows information and trouble; --quiet only trouble; --verbose also the
+// book's debug lines, and SDL's own in detail.
+void set_log_priorities(Talk talk) {
+  if (talk == Talk::verbose) SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, talk == Talk::verbose ? SDL_LOG_PRIORITY_DEBUG
+                                                   : talk == Talk::quiet ? SDL_LOG_PRIORITY_WARN
+                                                                         : SDL_LOG_PRIORITY_INFO);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
   Options options;
-  std::string error;
-  if (!parse_options(argc, argv, options, error)) {
-    std::cerr << "selvora: " << error << "\n";
+  const Parsed parsed = parse_options(argc, argv, options, std::cout, std::cerr);
+  if (!parsed.run) return parsed.exit_status;
+  set_log_priorities(options.talk);
+  auto files = program_files();
+  if (!files && options.content.empty()) {
+    std::cerr << "selvora: cannot tell where the program is (" << SDL_GetError()
+              << "); name the content folder with --content\n";
     return kCannotRun;
   }
-  const std::string content = options.content.empty() ? SELVORA_CONTENT_DIR : options.content;
+  if (!files) files.emplace();  // no icon, and the web view built with the program
+  if (!options.content.empty()) files->content = options.content;
+  const std::string content = files->content.string();
   Library library;
   Behaviours behaviours;
   if (options.headless) {
@@ -177,5 +197,5 @@ int main(int argc, char** argv) {
   std::shared_future<bool> book_loaded = std::async(std::launch::async, [&] {
                                            return book_loads(content, library, behaviours);
                                          }).share();
-  return run_window(options, content, library, behaviours, launched, std::move(book_loaded));
+  return run_window(options, *files, library, behaviours, launched, std::move(book_loaded));
 }

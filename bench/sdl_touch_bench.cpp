@@ -76,7 +76,7 @@ void BM_TouchToSound(benchmark::State& state) {
   std::ofstream(content / "art" / "pad.svg")
       << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 768 1024">)"
          R"(<rect width="768" height="1024" fill="#6cbf3f"/></svg>)";
-  const fs::path tone = fs::path(SELVORA_CONTENT_DIR) / "sounds" / "APPSELVORA_pulsantehome.wav";
+  const fs::path tone = fs::path(SELVORA_CONTENT_DIR) / "sounds" / "APPSELVORA_pulsantehome.ogg";
   std::ofstream(content / "sounds" / "sounds.json")
       << R"({"tone": {"file": ")" << tone.string() << R"(", "length_ms": 300}})";
   Library library;

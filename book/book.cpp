@@ -7,6 +7,7 @@ namespace selvora {
 void install_book(Behaviours& behaviours) {
   BookParts book{behaviours, {}, {}};
   install_startup(book);
+  install_sound_controls(book);
   install_screen_fit(book);
   install_cover_and_home(book);
   install_web_pages(book);

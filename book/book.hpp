@@ -12,6 +12,7 @@ namespace selvora {
 // The installers of the layers below the scenes, called in this order (one function per unit,
 // defined in its folder).
 void install_startup(BookParts& book);         // core/
+void install_sound_controls(BookParts& book);  // core/
 void install_screen_fit(BookParts& book);      // shell/
 void install_cover_and_home(BookParts& book);  // shell/
 void install_web_pages(BookParts& book);       // shell/

@@ -18,6 +18,7 @@ class EventSink {
   virtual void open(const std::string& /*url*/) {}
   virtual void web(const std::string& /*what*/) {}
   virtual void log(const std::string& /*text*/) {}
+  virtual void volume(double /*gain*/) {}
 };
 
 }  // namespace selvora

@@ -22,6 +22,9 @@ class SoundPlayer {
   virtual void stop(ChannelId channel) = 0;
   /// Stops every channel.
   virtual void stop_all() = 0;
+  /// The master gain over every channel, from 0 (silent) to 1 (as recorded), 1 until set; a
+  /// player that makes no sound of its own ignores it.
+  virtual void set_gain(double /*gain*/) {}
 };
 
 }  // namespace selvora

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev librsvg2-dev libcairo2-dev libvorbis-dev
   libwebkit2gtk-4.1-dev libxtst-dev
+  libcli11-dev librsvg2-bin appstream lintian desktop-file-utils
   xvfb xauth
   fonts-noto-core fonts-noto-cjk fonts-noto-extra
 )

@@ -7,8 +7,16 @@ void ArrivingMixer::begin() {
 }
 
 SdlMixer& ArrivingMixer::mixer() const {
-  if (!mixer_) mixer_ = coming_.valid() ? coming_.get() : make_();
+  if (!mixer_) {
+    mixer_ = coming_.valid() ? coming_.get() : make_();
+    mixer_->set_gain(gain_);
+  }
   return *mixer_;
+}
+
+void ArrivingMixer::set_gain(double gain) {
+  gain_ = gain;
+  if (mixer_) mixer_->set_gain(gain);
 }
 
 }  // namespace selvora::sdl

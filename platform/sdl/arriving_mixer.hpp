@@ -30,12 +30,15 @@ class ArrivingMixer final : public SoundPlayer {
   bool playing(ChannelId channel) const override { return mixer().playing(channel); }
   void stop(ChannelId channel) override { mixer().stop(channel); }
   void stop_all() override { mixer().stop_all(); }
+  /// Kept for the mixer until it is made: setting it never waits.
+  void set_gain(double gain) override;
 
  private:
   Make make_;
   // Mutable: asking for a sound position makes the mixer first.
   mutable std::future<std::unique_ptr<SdlMixer>> coming_;
   mutable std::unique_ptr<SdlMixer> mixer_;
+  double gain_ = 1;
 };
 
 }  // namespace selvora::sdl

@@ -153,7 +153,7 @@ PreparedArt ArtCache::rasterize(const std::string& path, const Rect& box, double
 bool ArtCache::install(const std::string& path, const Rect& box, PreparedArt& prepared, bool ahead,
                        Art& art) {
   const auto fail = [&](const std::string& why) {
-    device_log("art " + path + ": " + why + "; not drawn");
+    log_warning("art " + path + ": " + why + "; not drawn");
     failed_.insert(path);
     return false;
   };

@@ -25,6 +25,10 @@ class ClockedSound final : public SoundPlayer {
   bool playing(ChannelId channel) const override { return clocked_.playing(channel); }
   void stop(ChannelId channel) override;
   void stop_all() override;
+  void set_gain(double gain) override {
+    clocked_.set_gain(gain);
+    aloud_.set_gain(gain);
+  }
 
  private:
   ScriptedSound clocked_;

@@ -5,7 +5,7 @@
 namespace selvora::sdl {
 
 void DeviceEvents::log(const std::string& text) {
-  device_log(text);
+  log_debug(text);
   if (trace_) trace_->log(text);
 }
 

@@ -40,6 +40,9 @@ class DeviceEvents final : public EventSink {
   void web(const std::string& what) override {
     if (trace_) trace_->web(what);
   }
+  void volume(double gain) override {
+    if (trace_) trace_->volume(gain);
+  }
   void log(const std::string& text) override;
   /// Writes a line of the trace's own (a `field` answer, a `fail`), if there is a trace.
   void line(const std::string& event) {

@@ -20,13 +20,19 @@ bool is_language_code(const std::string& s) {
          std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::islower(c); });
 }
 
+// On a POSIX desktop the environment says, in the order gettext reads it (SDL reads LANG and
+// LANGUAGE only); elsewhere the system, through SDL.
 std::vector<LocaleTag> preferred_locales() {
+#if defined(__unix__) && !defined(__ANDROID__)
+  return posix_locales([](const char* name) { return SDL_getenv(name); });
+#else
   std::vector<LocaleTag> out;
   SDL_Locale* locales = SDL_GetPreferredLocales();
   for (const SDL_Locale* l = locales; l && l->language; ++l)
     out.push_back({l->language, l->country ? l->country : ""});
   SDL_free(locales);
   return out;
+#endif
 }
 
 }  // namespace
@@ -38,7 +44,34 @@ std::vector<std::string> language_tags(const std::vector<LocaleTag>& locales) {
     const std::string tag = l.country.empty() ? l.language : l.language + "-" + l.country;
     if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
   }
+  if (tags.empty()) tags.push_back("en");
   return tags;
+}
+
+LocaleTag posix_locale(const std::string& name) {
+  const std::string bare = name.substr(0, name.find_first_of(".@"));
+  const std::size_t underscore = bare.find('_');
+  if (underscore == std::string::npos) return {bare, ""};
+  return {bare.substr(0, underscore), bare.substr(underscore + 1)};
+}
+
+std::vector<LocaleTag> posix_locales(const std::function<const char*(const char*)>& env) {
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = env(name);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return {};
+  std::vector<LocaleTag> out;
+  const char* preferences = env("LANGUAGE");
+  std::istringstream list(preferences ? preferences : "");
+  for (std::string entry; std::getline(list, entry, ':');)
+    if (!entry.empty()) out.push_back(posix_locale(entry));
+  out.push_back(posix_locale(locale));
+  return out;
 }
 
 std::string system_language(const std::vector<LocaleTag>& locales) {

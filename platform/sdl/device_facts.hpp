@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,19 @@ struct LocaleTag {
   std::string country;
 };
 
-/// The locales as language tags, first first, each once: "it-IT", "en".
+/// The locales as language tags, first first, each once: "it-IT", "en". English ("en") when none
+/// names a language.
 std::vector<std::string> language_tags(const std::vector<LocaleTag>& locales);
+
+/// A POSIX locale name as a locale: "it_IT.UTF-8@euro" is "it", "IT"; "C" and "POSIX" name no
+/// language and come back as they are.
+LocaleTag posix_locale(const std::string& name);
+
+/// The user's languages on a POSIX desktop, from `env` (getenv's answers, null for unset), as
+/// gettext chooses the language of messages: the locale is the first set of LC_ALL, LC_MESSAGES
+/// and LANG; unless it is "C" or "POSIX" (or none is set), LANGUAGE's colon-separated list of
+/// locales comes first, then the locale itself.
+std::vector<LocaleTag> posix_locales(const std::function<const char*(const char*)>& env);
 
 /// The system's single language code: the first locale's language, with the region kept for
 /// Chinese ("zh-CN", "zh-TW"), where the book tells the two scripts apart. "en" when none.

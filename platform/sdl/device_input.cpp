@@ -107,6 +107,18 @@ bool DeviceInput::handle_key(const SDL_KeyboardEvent& e) {
     case SDL_SCANCODE_AC_BACK:
       target_.key("back");
       return true;
+    // The grown-up's sound control: M, and - and + (= on the keys where + needs a shift).
+    case SDL_SCANCODE_M:
+      target_.key("mute");
+      return true;
+    case SDL_SCANCODE_MINUS:
+    case SDL_SCANCODE_KP_MINUS:
+      target_.key("volume down");
+      return true;
+    case SDL_SCANCODE_EQUALS:
+    case SDL_SCANCODE_KP_PLUS:
+      target_.key("volume up");
+      return true;
     case SDL_SCANCODE_J:
       if (accelerometer_ >= 0) return false;
       target_.accelerometer(kKeyJoltG, 0, 0);

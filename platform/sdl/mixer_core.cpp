@@ -111,7 +111,12 @@ void MixerCore::mix(float* out, int frames, int out_channels) {
       static_cast<std::size_t>(frames) * static_cast<std::size_t>(out_channels);
   std::fill(out, out + count, 0.0f);
   advance_sounding(frames, out, out_channels);
-  for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  const float step = frames > 0 ? (gain_ - mixed_gain_) / static_cast<float>(frames) : 0.0f;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto frame = static_cast<float>(i / static_cast<std::size_t>(out_channels) + 1);
+    out[i] = std::clamp(out[i] * (mixed_gain_ + step * frame), -1.0f, 1.0f);
+  }
+  mixed_gain_ = gain_;
 }
 
 void MixerCore::advance(std::int64_t frames) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,9 @@ class MixerCore {
   void mix(float* out, int frames, int out_channels);
   /// Moves every channel on by `frames` without making sound.
   void advance(std::int64_t frames);
+  /// The master gain over the mix, 0 to 1; the next mix() glides to it over its buffer, so that
+  /// a change does not click.
+  void set_gain(double gain) { gain_ = static_cast<float>(std::clamp(gain, 0.0, 1.0)); }
 
  private:
   struct Channel {
@@ -51,6 +55,7 @@ class MixerCore {
   ChannelId last_id_ = kNoChannel;
   std::vector<Channel> sounding_;
   std::unordered_map<ChannelId, double> ended_;  // position at which each silent channel rests
+  float gain_ = 1, mixed_gain_ = 1;              // the gain asked for, and the last one mixed at
 };
 
 }  // namespace selvora::sdl

@@ -19,6 +19,10 @@ class ReportedSound final : public SoundPlayer {
   bool playing(ChannelId channel) const override { return player_.playing(channel); }
   void stop(ChannelId channel) override;
   void stop_all() override;
+  void set_gain(double gain) override {
+    player_.set_gain(gain);
+    events_.volume(gain);
+  }
   /// True while a channel of `asset` sounds.
   bool sounding(const std::string& asset) const;
 

@@ -34,6 +34,7 @@
 #include "platform/sdl/session_recorder.hpp"
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/stage_shots.hpp"
+#include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
 #include "runtime/screen_area.hpp"
@@ -148,7 +149,7 @@ class DeviceApp {
                          ? nullptr
                          : std::make_unique<web::DesktopWeb>(
                                video.window(), [this] { return stage_.align(); }, web_,
-                               screen_height_in_design_units(setup.device))),
+                               screen_height_in_design_units(setup.device), run.web_module)),
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
@@ -288,7 +289,7 @@ void DeviceApp::handle(const SDL_Event& e) {
     case SDL_APP_LOWMEMORY:  // what is not on show is made again when it is drawn
       renderer_.forget_art_not_on_show();
       shots_.forget_art();
-      device_log("low memory: the art not on show forgotten");
+      log_info("low memory: the art not on show forgotten");
       return;
     case SDL_RENDER_TARGETS_RESET:
       redraw_ = true;
@@ -348,8 +349,8 @@ void DeviceApp::show() {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
             .count();
-    device_log("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
-               " ms after launch (" + video_.renderer_name() + ")");
+    log_info("first frame with art shown " + std::to_string(std::lround(first_frame_ms_)) +
+             " ms after launch (" + video_.renderer_name() + ")");
   }
   shown_frames_ = stage_.frames_drawn();
 }
@@ -425,7 +426,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   set_hints();
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
-    std::cerr << "selvora: no video (" << SDL_GetError() << ")\n";
+    log_error(std::string("no video (") + SDL_GetError() + ")");
     return kCannotRun;
   }
   ScriptSetup setup;
@@ -438,8 +439,8 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   }
   const std::string data_dir = run.data_dir.empty() ? per_user_folder() : run.data_dir;
   if (data_dir.empty()) {
-    std::cerr << "selvora: no folder for the book's stores (" << SDL_GetError()
-              << "); name one with --data-dir\n";
+    log_error(std::string("no folder for the book's stores (") + SDL_GetError() +
+              "); name one with --data-dir");
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
@@ -463,8 +464,12 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   options.software = software_draws_best();
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
-    std::cerr << "selvora: cannot open a window (" << (video ? SDL_GetError() : error) << ")\n";
+    log_error("cannot open a window (" + (video ? std::string(SDL_GetError()) : error) + ")");
     return kCannotRun;
+  }
+  if (!run.icon.empty()) {
+    const std::string why = set_window_icon(video->window(), run.icon);
+    if (!why.empty()) log_warning("window icon " + run.icon.string() + ": " + why);
   }
   std::vector<OpeningPiece> opening_art = opening.get();
   if (run.book_loaded.valid() && !run.book_loaded.get()) return kCannotRun;
@@ -479,7 +484,7 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (accelerometer) accelerometer_id = SDL_SensorGetInstanceID(accelerometer.get());
   ArrivingMixer mixer([&run] {
     auto sounds = load_sound_bank(run.content / "sounds" / "sounds.json");
-    for (const auto& e : sounds.errors) device_log("sound: " + e);
+    for (const auto& e : sounds.errors) log_warning("sound: " + e);
     return std::make_unique<SdlMixer>(std::move(sounds.bank));
   });
   DeviceApp app(run, setup, data_dir, *video, mixer, accelerometer_id, std::move(commands));

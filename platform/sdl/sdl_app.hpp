@@ -46,6 +46,8 @@ struct DeviceRun {
   /// Where play may move next from where it stands (scenes or labels of the main timeline), as
   /// the book knows it: their art is rasterized ahead. Empty: only the main timeline's order.
   std::function<std::vector<std::string>(Stage&)> places_ahead = {};
+  std::filesystem::path icon = {};  ///< the window's icon, an SVG; none if empty
+  std::string web_module = {};      ///< the web view's GTK module; empty: the one built
 };
 
 /// What a run did, for benchmarks.

@@ -31,7 +31,7 @@ SdlMixer::SdlMixer(SoundBank bank, MixerOptions options)
   clock_start_ms_ = clock_ms_();
   audio_initialized_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!audio_initialized_) {
-    device_log(std::string("no audio (") + SDL_GetError() + "): silent, sounds follow the clock");
+    log_warning(std::string("no audio (") + SDL_GetError() + "): silent, sounds follow the clock");
     return;
   }
   SDL_AudioSpec wanted{};
@@ -47,8 +47,8 @@ SdlMixer::SdlMixer(SoundBank bank, MixerOptions options)
   device_ = SDL_OpenAudioDevice(options.device.empty() ? nullptr : options.device.c_str(), 0,
                                 &wanted, &obtained, 0);
   if (!device_) {
-    device_log(std::string("no audio device (") + SDL_GetError() +
-               "): silent, sounds follow the clock");
+    log_warning(std::string("no audio device (") + SDL_GetError() +
+                "): silent, sounds follow the clock");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_initialized_ = false;
     return;
@@ -86,7 +86,7 @@ ChannelId SdlMixer::play(const std::string& asset, double from_ms, int loops) {
     channel = core_.play(asset, from_ms, loops);
   }
   if (channel == kNoChannel && unknown_logged_.insert(asset).second) {
-    device_log("unknown sound \"" + asset + "\": not played");
+    log_warning("unknown sound \"" + asset + "\": not played");
   }
   return channel;
 }
@@ -109,6 +109,11 @@ void SdlMixer::stop(ChannelId channel) {
 void SdlMixer::stop_all() {
   const Access access(*this);
   core_.stop_all();
+}
+
+void SdlMixer::set_gain(double gain) {
+  const Access access(*this);
+  core_.set_gain(gain);
 }
 
 std::optional<double> SdlMixer::measure_start_latency_ms(const std::string& asset) {

@@ -36,6 +36,7 @@ class SdlMixer final : public SoundPlayer {
   bool playing(ChannelId channel) const override;
   void stop(ChannelId channel) override;
   void stop_all() override;
+  void set_gain(double gain) override;
 
   /// True when no audio device could be opened.
   bool silent() const { return device_ == 0; }

@@ -52,8 +52,8 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
   }
   if (!video->renderer_) {
     if (video->window_) SDL_DestroyWindow(std::exchange(video->window_, nullptr));
-    device_log(std::string("no window to draw in (") + SDL_GetError() +
-               "): drawing on an offscreen surface");
+    log_warning(std::string("no window to draw in (") + SDL_GetError() +
+                "): drawing on an offscreen surface");
     video->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
                                                      SDL_PIXELFORMAT_ARGB8888);
     if (video->surface_) video->renderer_ = SDL_CreateSoftwareRenderer(video->surface_);

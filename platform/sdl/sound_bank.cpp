@@ -72,8 +72,8 @@ SoundBankLoad load_sound_bank(const std::filesystem::path& manifest) {
     const double length_ms = entry["length_ms"].get<double>();
     const double decoded_ms = 1000.0 * static_cast<double>(sound.samples.size()) / kMixRate;
     if (std::abs(decoded_ms - length_ms) > 1) {
-      device_log(place + ": length_ms is " + std::to_string(length_ms) + " but " + file.string() +
-                 " lasts " + std::to_string(decoded_ms) + " ms");
+      log_warning(place + ": length_ms is " + std::to_string(length_ms) + " but " + file.string() +
+                  " lasts " + std::to_string(decoded_ms) + " ms");
     }
     load.bank.add(name, std::move(sound.samples), length_ms);
   }

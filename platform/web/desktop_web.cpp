@@ -21,9 +21,9 @@ unsigned long x11_window(SDL_Window* window) {
   return info.info.x11.window;
 }
 
-MakeGtkWebView load_module(std::string& why) {
+MakeGtkWebView load_module(const std::string& path, std::string& why) {
   // Never unloaded: GTK cannot be, and the view's code lives there.
-  void* module = dlopen(SELVORA_WEB_GTK_MODULE, RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) {
     why = dlerror();
     return nullptr;
@@ -46,8 +46,12 @@ ScreenRect screen_rect(const Rect& rect, int window_x, int window_y, int width, 
 }
 
 DesktopWeb::DesktopWeb(SDL_Window* window, std::function<Align()> align, WebView& offline,
-                       double shown_height)
-    : window_(window), align_(std::move(align)), offline_(offline), shown_height_(shown_height) {}
+                       double shown_height, std::string module)
+    : window_(window),
+      align_(std::move(align)),
+      offline_(offline),
+      shown_height_(shown_height),
+      module_(module.empty() ? SELVORA_WEB_GTK_MODULE : std::move(module)) {}
 
 void DesktopWeb::open(const Rect& rect, Handlers handlers) {
   if (!started_) start();
@@ -63,7 +67,7 @@ void DesktopWeb::start() {
   std::string why = "the window is not on X11";
   const unsigned long parent = x11_window(window_);
   if (parent) {
-    if (MakeGtkWebView make = load_module(why)) {
+    if (MakeGtkWebView make = load_module(module_, why)) {
       Placement place = [this](const Rect& rect) {
         int x = 0, y = 0, width = 0, height = 0;
         SDL_GetWindowPosition(window_, &x, &y);
@@ -73,7 +77,7 @@ void DesktopWeb::start() {
       make(parent, std::move(place), gtk_, why);
     }
   }
-  if (!gtk_) sdl::device_log("web: no embedded pages, the book shows them offline (" + why + ")");
+  if (!gtk_) sdl::log_warning("web: no embedded pages, the book shows them offline (" + why + ")");
 }
 
 }  // namespace selvora::web

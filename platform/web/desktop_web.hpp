@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/web/pumped_web_view.hpp"
 #include "runtime/renderer.hpp"
@@ -20,11 +21,11 @@ ScreenRect screen_rect(const Rect& rect, int window_x, int window_y, int width, 
 /// over the book's at the view's rectangle. GTK and WebKit are loaded and started only when a
 /// page first opens, so runs that never show one do not pay for them. Where they cannot start
 /// (no X display, a window not on X11, the module missing) `offline` stands in, after one log
-/// line.
+/// line. `module` is the view's GTK module; empty for the one built with the program.
 class DesktopWeb final : public PumpedWebView {
  public:
   DesktopWeb(SDL_Window* window, std::function<Align()> align, WebView& offline,
-             double shown_height = kDesignHeight);
+             double shown_height = kDesignHeight, std::string module = {});
   void open(const Rect& rect, Handlers handlers) override;
   void load(const std::string& url) override { shown().load(url); }
   void close() override { shown().close(); }
@@ -39,6 +40,7 @@ class DesktopWeb final : public PumpedWebView {
   std::function<Align()> align_;
   WebView& offline_;
   double shown_height_;
+  std::string module_;
   bool started_ = false;
   std::unique_ptr<PumpedWebView> gtk_;
 };

@@ -1,6 +1,7 @@
 #include "runtime/script/instant.hpp"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "runtime/screen_area.hpp"
@@ -156,8 +157,9 @@ void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
     else
       throw ScriptFailure{2, "focus takes lost or back"};
   } else if (v == "key") {
-    if (c.args[0] != "back") throw ScriptFailure{2, "unknown key '" + c.args[0] + "'"};
-    s.input().key("back");
+    static const std::set<std::string> keys{"back", "mute", "volume down", "volume up"};
+    if (!keys.contains(c.args[0])) throw ScriptFailure{2, "unknown key '" + c.args[0] + "'"};
+    s.input().key(c.args[0]);
   } else if (v == "set field") {
     if (!s.fields() || !s.fields()->set(c.args[0], c.args[1]))
       throw ScriptFailure{2, "cannot set field " + c.args[0] + " to '" + c.args[1] + "'"};

@@ -21,6 +21,8 @@ class ScriptedSound : public SoundPlayer {
   bool playing(ChannelId channel) const override;
   void stop(ChannelId channel) override;
   void stop_all() override;
+  /// Plays nothing aloud: only reports the gain.
+  void set_gain(double gain) override { events_.volume(gain); }
   /// True while some channel of `asset` still sounds.
   bool sounding(const std::string& asset) const;
 

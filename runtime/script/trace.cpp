@@ -22,6 +22,10 @@ void Trace::sound(const std::string& asset, double from_ms, int loops) {
   line("sound " + asset + " " + to_text(from_ms) + " " + std::to_string(loops));
 }
 
+void Trace::volume(double gain) {
+  line("volume " + to_text(gain));
+}
+
 void Trace::save(const std::string& store, const std::string& values) {
   line("save " + store + (values.empty() ? "" : " " + values));
 }

@@ -23,6 +23,7 @@ class Trace : public EventSink {
   void open(const std::string& url) override { line("open " + url); }
   void web(const std::string& what) override { line("web " + what); }
   void log(const std::string& text) override { line("log " + text); }
+  void volume(double gain) override;
   /// Writes one event line stamped with the present time.
   void line(const std::string& event);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace selvora::sdl {
 namespace {
@@ -33,7 +35,48 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"RegionDroppedElsewhere", {{"pt", "BR"}}, {"pt-BR"}, "pt"},
         LocaleCase{"RepeatsOnce", {{"fr", "FR"}, {"fr", "FR"}, {"en", ""}}, {"fr-FR", "en"}, "fr"},
         LocaleCase{"NoLanguageSkipped", {{"C", ""}, {"nb", "NO"}}, {"nb-NO"}, "nb"},
-        LocaleCase{"None", {}, {}, "en"}),
+        LocaleCase{"OnlyNoLanguageIsEnglish", {{"C", ""}}, {"en"}, "en"},
+        LocaleCase{"NoneIsEnglish", {}, {"en"}, "en"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct EnvironmentCase {
+  const char* name;
+  std::map<std::string, std::string> env;
+  std::vector<std::string> tags;
+};
+
+class DesktopLanguages : public ::testing::TestWithParam<EnvironmentCase> {};
+
+// The variables in gettext's order: LC_ALL over LC_MESSAGES over LANG, LANGUAGE's list first
+// unless the locale is C; never an empty tag.
+TEST_P(DesktopLanguages, FollowTheEnvironmentInPosixOrder) {
+  const EnvironmentCase& c = GetParam();
+  const auto env = [&c](const char* name) -> const char* {
+    const auto it = c.env.find(name);
+    return it == c.env.end() ? nullptr : it->second.c_str();
+  };
+  EXPECT_EQ(language_tags(posix_locales(env)), c.tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DesktopLanguages,
+    ::testing::Values(
+        EnvironmentCase{"NothingSet", {}, {"en"}},
+        EnvironmentCase{"LangAlone", {{"LANG", "it_IT.UTF-8"}}, {"it-IT"}},
+        EnvironmentCase{"MessagesOverLang",
+                        {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}},
+                        {"fr-FR"}},
+        EnvironmentCase{"AllOverMessages",
+                        {{"LANG", "de_DE"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "ja_JP.eucJP"}},
+                        {"ja-JP"}},
+        EnvironmentCase{"EmptyIsUnset", {{"LC_ALL", ""}, {"LANG", "sv_SE@euro"}}, {"sv-SE"}},
+        EnvironmentCase{"LanguageListFirst",
+                        {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "pt_BR:pt::it"}},
+                        {"pt-BR", "pt", "it", "en-GB"}},
+        EnvironmentCase{"LanguageIgnoredUnderC", {{"LC_ALL", "C"}, {"LANGUAGE", "it"}}, {"en"}},
+        EnvironmentCase{"CUtf8IsNoLanguage", {{"LANG", "C.UTF-8"}}, {"en"}},
+        EnvironmentCase{"PosixIsNoLanguage", {{"LC_MESSAGES", "POSIX"}, {"LANG", "it_IT"}}, {"en"}},
+        EnvironmentCase{"LanguageAloneIsNoLocale", {{"LANGUAGE", "it"}}, {"en"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct DensityCase {

@@ -169,5 +169,18 @@ TEST(DeviceInput, BackKeysAndTheAccelerometerOrItsKey) {
   EXPECT_EQ(r.calls, (Calls{"key back", "key back", "accel 3 0 0", "accel 0 -1 2.5"}));
 }
 
+// M, - and + (= unshifted, and the keypad's) are the grown-up's sound control; held, one step.
+TEST(DeviceInput, SoundControlKeys) {
+  Recorder r;
+  DeviceInput input(r);
+  const WindowGeometry w;
+  for (SDL_Scancode code : {SDL_SCANCODE_M, SDL_SCANCODE_MINUS, SDL_SCANCODE_KP_MINUS,
+                            SDL_SCANCODE_EQUALS, SDL_SCANCODE_KP_PLUS})
+    EXPECT_TRUE(input.handle(key(code), w)) << code;
+  EXPECT_FALSE(input.handle(key(SDL_SCANCODE_MINUS, 1), w));
+  EXPECT_EQ(r.calls, (Calls{"key mute", "key volume down", "key volume down", "key volume up",
+                            "key volume up"}));
+}
+
 }  // namespace
 }  // namespace selvora::sdl

@@ -99,6 +99,31 @@ TEST(MixerCore, ChannelsAddUpAndClip) {
   EXPECT_FLOAT_EQ(out[1], 1.0f);
 }
 
+// The master gain scales the whole mix before it is clipped; a change glides over one buffer,
+// every channel of a frame alike, and then holds.
+TEST(MixerCore, MasterGainScalesTheMixAndGlidesToANewValue) {
+  MixerCore mixer(ramp_bank());
+  mixer.play("loud", 0, 0);
+  mixer.play("loud", 0, 0);  // 1.5 before the gain: clipped at full gain
+  mixer.set_gain(0.5);
+  std::vector<float> out(4 * 2);
+  mixer.mix(out.data(), 4, 2);
+  for (int frame = 0; frame < 4; ++frame) {
+    const float gain = 1.0f - 0.5f * static_cast<float>(frame + 1) / 4;
+    EXPECT_FLOAT_EQ(out[frame * 2], std::min(1.0f, 1.5f * gain)) << frame;
+    EXPECT_FLOAT_EQ(out[frame * 2 + 1], out[frame * 2]) << frame;
+  }
+  mixer.mix(out.data(), 4, 2);
+  for (float sample : out) EXPECT_FLOAT_EQ(sample, 0.75f);
+
+  for (const auto& [asked, heard] : {std::pair{0.0, 0.0f}, {-1.0, 0.0f}, {2.0, 1.0f}}) {
+    mixer.set_gain(asked);
+    mixer.mix(out.data(), 4, 2);  // the glide
+    mixer.mix(out.data(), 4, 2);
+    EXPECT_FLOAT_EQ(out[7], std::min(1.0f, 1.5f * heard)) << asked;
+  }
+}
+
 TEST(MixerCore, StopKeepsThePositionAndSilencesTheChannel) {
   MixerCore mixer(ramp_bank());
   const ChannelId stopped = mixer.play("loud", 0, 3);

@@ -25,9 +25,7 @@ Asset build_asset(const Recipe& recipe, double ogg_quality) {
   Asset asset;
   asset.file = recipe.file_name();
   asset.length_ms = std::lround(static_cast<double>(samples.size()) * 1000.0 / kSampleRate);
-  asset.bytes = recipe.is_ogg()
-                    ? encode_ogg(samples, ogg_quality, static_cast<std::uint32_t>(recipe.seed))
-                    : encode_wav(samples);
+  asset.bytes = encode_ogg(samples, ogg_quality, static_cast<std::uint32_t>(recipe.seed));
   return asset;
 }
 

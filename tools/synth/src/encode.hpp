@@ -5,9 +5,6 @@
 
 namespace selvora::synth {
 
-/// 16-bit PCM mono WAV at 44100 Hz, samples rounded and clamped to the 16-bit range.
-std::vector<std::uint8_t> encode_wav(const std::vector<double>& samples);
-
 /// Ogg Vorbis mono at 44100 Hz. `serial` names the logical stream; a fixed one keeps the bytes
 /// reproducible.
 std::vector<std::uint8_t> encode_ogg(const std::vector<double>& samples, double quality,

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: selvora_synth RECIPES OUTDIR\n"
-                 "  renders every recipe of RECIPES (JSON) to OUTDIR/NAME.wav or NAME.ogg\n"
+                 "  renders every recipe of RECIPES (JSON) to OUTDIR/NAME.ogg\n"
                  "  and writes OUTDIR/sounds.json\n";
     return 1;
   }

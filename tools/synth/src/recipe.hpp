@@ -115,9 +115,8 @@ struct Recipe {
   std::optional<Reverb> reverb;
   std::vector<Layer> layers;
 
-  /// Music and anything longer than a few seconds goes to Ogg Vorbis; short effects stay WAV.
-  bool is_ogg() const { return music || duration_ms > 3000; }
-  std::string file_name() const { return name + (is_ogg() ? ".ogg" : ".wav"); }
+  /// Every sound goes to Ogg Vorbis.
+  std::string file_name() const { return name + ".ogg"; }
   /// Samples of one pass.
   std::size_t sample_count() const;
 };

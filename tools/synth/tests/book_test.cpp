@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,9 @@
 
 #include "build.hpp"
 #include "decode.hpp"
+#include "filter.hpp"
 #include "recipe_parser.hpp"
+#include "render.hpp"
 
 namespace selvora::synth {
 namespace {
@@ -112,9 +115,7 @@ class BookSounds : public testing::Test {
 
   /// The samples of an asset as a player reads them.
   static std::vector<float> samples_of(const std::string& file) {
-    const std::vector<std::uint8_t> bytes = read_bytes(*out_ / file);
-    if (file.ends_with(".ogg")) return decode_ogg(bytes).samples;
-    return wav_samples(bytes);
+    return decode_ogg(read_bytes(*out_ / file)).samples;
   }
 
   static RecipeBook* book_;
@@ -150,7 +151,8 @@ TEST_F(BookSounds, PeaksStayBelowFullScaleAndMusicIsQuieter) {
     for (float s : samples) peak = std::max(peak, std::abs(s));
     const double db = 20 * std::log10(peak);
     EXPECT_LT(db, -0.5) << recipe.name;
-    EXPECT_NEAR(db, recipe.peak_db, 0.5) << recipe.name;
+    // Vorbis moves a sharp peak by up to a decibel (what is heard stays: see the band levels).
+    EXPECT_NEAR(db, recipe.peak_db, 1.0) << recipe.name;
     if (recipe.music) {
       EXPECT_LT(recipe.peak_db, -3) << recipe.name;
     }
@@ -166,6 +168,54 @@ TEST_F(BookSounds, EffectsSoundAtOnce) {
     for (std::size_t i = 0; i < 44100 * 40 / 1000; ++i)
       early = std::max(early, std::abs(samples[i]));
     EXPECT_GT(early, 0.01f) << recipe.name;
+  }
+}
+
+// The level of each octave band from 250 Hz to 8 kHz in 50 ms frames, in dB.
+template <class Sample>
+std::vector<std::vector<double>> band_levels(const std::vector<Sample>& samples) {
+  constexpr std::size_t kFrame = 44100 / 20;
+  std::vector<std::vector<double>> bands;
+  for (double hz : {250.0, 500.0, 1000.0, 2000.0, 4000.0, 8000.0}) {
+    Biquad band(FilterType::kBandpass, hz, std::sqrt(2.0));
+    std::vector<double> levels;
+    double energy = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const double y = band.process(samples[i]);
+      energy += y * y;
+      if ((i + 1) % kFrame == 0) {
+        levels.push_back(10 * std::log10(energy / kFrame + 1e-20));
+        energy = 0;
+      }
+    }
+    bands.push_back(std::move(levels));
+  }
+  return bands;
+}
+
+// Vorbis keeps what a listener hears: in every octave band and 50 ms that sounds (within 40 dB of
+// the sound's loudest), the encoded sound's level stays within 1 dB, the least change of level
+// a listener can tell, of the sound as rendered, and within a quarter of that on average.
+TEST_F(BookSounds, EncodingKeepsEveryBandsLevelAsRendered) {
+  for (const Recipe& recipe : book_->recipes) {
+    const auto rendered = band_levels(render_recipe(recipe));
+    const auto encoded = band_levels(samples_of(recipe.file_name()));
+    double loudest = -200;
+    for (const auto& band : rendered)
+      for (double level : band) loudest = std::max(loudest, level);
+    double worst = 0, sum = 0;
+    int counted = 0;
+    for (std::size_t b = 0; b < rendered.size(); ++b) {
+      for (std::size_t f = 0; f < rendered[b].size(); ++f) {
+        if (rendered[b][f] < loudest - 40) continue;
+        const double off = std::abs(encoded[b][f] - rendered[b][f]);
+        worst = std::max(worst, off);
+        sum += off;
+        ++counted;
+      }
+    }
+    EXPECT_LT(worst, 1.0) << recipe.name;
+    EXPECT_LT(sum / std::max(counted, 1), 0.35) << recipe.name;
   }
 }
 

@@ -48,14 +48,4 @@ inline Decoded decode_ogg(const std::vector<std::uint8_t>& bytes) {
   return decoded;
 }
 
-/// The samples of a 16-bit mono WAV as written by the tool (header of 44 bytes), scaled to ±1.
-inline std::vector<float> wav_samples(const std::vector<std::uint8_t>& bytes) {
-  std::vector<float> samples;
-  for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
-    const auto value = static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
-    samples.push_back(static_cast<float>(value) / 32768.0f);
-  }
-  return samples;
-}
-
 }  // namespace selvora::synth

@@ -97,7 +97,7 @@ TEST(Recipes, AreSortedByNameWithDefaultsApplied) {
   EXPECT_EQ(book.recipes[0].peak_db, -8);
   EXPECT_EQ(book.recipes[0].file_name(), "ALBA.ogg");
   EXPECT_EQ(book.recipes[1].peak_db, -4);
-  EXPECT_EQ(book.recipes[1].file_name(), "ZIP.wav");
+  EXPECT_EQ(book.recipes[1].file_name(), "ZIP.ogg");
 }
 
 }  // namespace
