@@ -96,7 +96,7 @@ void ArtAhead::want(const ArtPieces& pieces) {
     const ArtCache::Art* held = cache.find(piece.path, scale);
     if (held && !held->ahead) continue;  // drawn already: nothing to hold ahead
     bytes += bytes_at(piece, scale);
-    if (cache.budget() > 0 && bytes > kBudgetsAhead * cache.budget()) break;
+    if (bytes > kBytesAhead) break;
     wanted.push_back(piece);
   }
   for (const ArtPiece& piece : wanted_)

@@ -20,7 +20,7 @@ namespace selvora::sdl {
 /// renderer's cache a little at a time, held there until first drawn: the art of the scene on
 /// show over its next frames and of the places play may move to next (see art_wanted_ahead).
 /// What is no longer wanted is no longer held whatever the budget, so that only the next scenes'
-/// art is held ahead, and never more of it than kBudgetsAhead of the cache's budgets.
+/// art is held ahead, and never more of it than kBytesAhead.
 class ArtAhead final : public ArtUnderWay {
  public:
   /// The frames ahead whose art is wanted: a second at the book's usual rate.
@@ -29,7 +29,7 @@ class ArtAhead final : public ArtUnderWay {
   /// becomes a texture on the renderer's thread, which takes a while for a large one.
   static constexpr std::size_t kUploadBytesPerTurn = 4u << 20;
   /// What is held ahead and not drawn yet stays within this many of the cache's budgets.
-  static constexpr std::size_t kBudgetsAhead = 1;
+  static constexpr std::size_t kBytesAhead = std::size_t{16} << 20;
   /// The threads that rasterize, in the order asked: few, so that the renderer's thread keeps
   /// its share of the machine, and lasting, so that each keeps its fonts loaded.
   static constexpr int kWorkers = 2;

@@ -40,7 +40,7 @@ class SdlRenderer final : public Renderer {
   /// The texture memory the art drawn keeps to, whatever the target's size: a scene's art is kept
   /// whatever it takes, and what was drawn before it as far as this goes (see
   /// ArtCache::set_budget).
-  static constexpr std::size_t kArtBytes = std::size_t{24} << 20;
+  static constexpr std::size_t kArtBytes = std::size_t{16} << 20;
 
   /// `sdl` is not owned and must outlive this; art paths are relative to `art_root` (content/art).
   SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root);

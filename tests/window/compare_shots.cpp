@@ -18,9 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Of a frame's 786,432 pixels: edges moved by more than a pixel stay under this; a piece drawn
-// mirrored, misplaced or not at all is far over it (the ant's climb mirrored: over 25,000).
-constexpr int kMostPixelsApart = 2500;
+// Of a frame's 786,432 pixels. SDL's software renderer samples art aslant or scaled nearest where
+// OpenGL filters it, which moves an edge by a pixel and changes the colour of its border: the
+// busiest frame, the finale's gallery of every animal, has 2,844 such pixels. A piece drawn
+// mirrored, misplaced or not at all is far over it: the ant's climb mirrored, over 28,000.
+constexpr int kMostPixelsApart = 6000;
 
 }  // namespace
 
