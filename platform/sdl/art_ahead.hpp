@@ -29,7 +29,7 @@ class ArtAhead final : public ArtUnderWay {
   /// becomes a texture on the renderer's thread, which takes a while for a large one.
   static constexpr std::size_t kUploadBytesPerTurn = 4u << 20;
   /// What is held ahead and not drawn yet stays within this many of the cache's budgets.
-  static constexpr std::size_t kBytesAhead = std::size_t{16} << 20;
+  static constexpr std::size_t kBytesAhead = std::size_t{32} << 20;
   /// The threads that rasterize, in the order asked: few, so that the renderer's thread keeps
   /// its share of the machine, and lasting, so that each keeps its fonts loaded.
   static constexpr int kWorkers = 2;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/device_log.hpp"
@@ -229,7 +230,10 @@ void ArtCache::prepare(std::span<const Wanted> wanted, double scale) {
   // that replace it are made, rather than after.
   keep_to_budget(incoming);
   if (missing.size() < 2) return;  // one piece is drawn as fast where it is drawn
-  if (!workers_) workers_ = std::make_unique<RasterPool>(kFrameWorkers);
+  if (!workers_) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    workers_ = std::make_unique<RasterPool>(std::clamp(cores, 2, kMostFrameWorkers));
+  }
   std::vector<std::future<PreparedArt>> rasters;
   for (const Wanted* w : missing) {
     rasters.push_back(workers_->rasterize(0, std::string(w->path), [this, w, scale] {

@@ -48,8 +48,8 @@ class ArtCache {
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
 
-  /// The threads that make a frame's missing art side by side.
-  static constexpr int kFrameWorkers = 4;
+  /// The most threads that make a frame's missing art side by side: one a core, up to this.
+  static constexpr int kMostFrameWorkers = 8;
 
   /// A piece of art at one scale. The texture holds only the part of the raster that is not
   /// transparent, with a texel of transparency around it so that filtering fades out as it would
@@ -76,7 +76,7 @@ class ArtCache {
     Rect box;
   };
   /// Makes every piece of `wanted` not yet held at `scale`, rasterizing them side by side on
-  /// kFrameWorkers lasting threads: a scene's first frame waits for its largest piece, not for all
+  /// lasting threads, one a core: a scene's first frame waits for its largest piece, not for all
   /// of them in turn. The pieces held count as drawn in this frame, and room is made in the budget
   /// for the rest before any of it is rasterized.
   void prepare(std::span<const Wanted> wanted, double scale);
