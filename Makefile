@@ -1,8 +1,11 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
+LIBCXX_BUILD ?= build-libcxx
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench format clean
+.PHONY: deps configure build run test sanitize bench web web-serve bench-web test-wasm test-web test-libcxx \
+        format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -43,6 +46,43 @@ bench: build
 	  --benchmark_filter=WholeBookTour
 	@cmake -DBUILD=$(BUILD) -P packaging/installed_size.cmake
 
+# The book's web page, built with Debian's emscripten (scripts/web/) into $(WEB_BUILD)/site, with
+# SDL2 for the browser from Debian's source package, built once into $(WEB_BUILD)/sdl2.
+web: build
+	@NATIVE=$(abspath $(BUILD))/app/selvora ART_RASTER=$(abspath $(BUILD))/tools/art_raster/selvora_art_raster \
+	  JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD) --page
+
+# The page on http://127.0.0.1:8080/ (loopback only; PORT=... for another).
+PORT ?= 8080
+web-serve: web
+	node tests/web/serve.js $(WEB_BUILD)/site $(PORT)
+
+# Every scenario played by the book's logic built for the browser, under Node, and by the
+# desktop's build: the same traces, byte for byte.
+test-wasm: build
+	@NATIVE=$(abspath $(BUILD))/app/selvora JOBS=$(JOBS) scripts/web/build.sh $(WEB_BUILD)
+	cd $(WEB_BUILD)/book && ctest --output-on-failure -j $(JOBS)
+
+# test-wasm, then the page in headless Chromium (tests/web/): a road played with pointer events,
+# its picture against the desktop's, its stores across a new load.
+test-web: web test-wasm
+	@cd tests/web && npm ci --no-audit --no-fund --silent
+	SELVORA_SITE=$(abspath $(WEB_BUILD))/site SELVORA_NATIVE=$(abspath $(BUILD))/app/selvora \
+	  node --test tests/web/
+
+# The page's benches in headless Chromium (tests/web/bench.js), each beside its goal.
+bench-web: web
+	@cd tests/web && npm ci --no-audit --no-fund --silent
+	SELVORA_SITE=$(abspath $(WEB_BUILD))/site node tests/web/bench.js
+
+# The book's logic built with clang and libc++, its scenarios played against the desktop's.
+test-libcxx: build
+	@cmake -S . -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVORA_CORE_ONLY=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+	  -DSELVORA_NATIVE=$(abspath $(BUILD))/app/selvora >/dev/null
+	@cmake --build $(LIBCXX_BUILD) -j $(JOBS)
+	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The README's screenshots, from docs/screens/screens.scenario, and a row of them for every screen
 # of docs/screens/layouts/layouts.txt from its layout.scenario (a test fails when they are stale).
 screens: build
@@ -57,4 +97,4 @@ format:
 	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD) $(LIBCXX_BUILD)

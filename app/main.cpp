@@ -7,15 +7,16 @@
 #include <fstream>
 #include <future>
 #include <iostream>
-#include <sstream>
 
 #include "app/options.hpp"
 #include "app/program_files.hpp"
 #include "book/book.hpp"
 #include "book/places_ahead.hpp"
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/recording_file.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "platform/sdl/stage_shots.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/headless/scenario.hpp"
 
 #include <SDL.h>
@@ -27,19 +28,6 @@ namespace {
 
 constexpr int kCannotRun = 2;
 
-bool read_text(const std::string& path, std::string& out) {
-  std::stringstream ss;
-  if (path == "-") {
-    ss << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    ss << in.rdbuf();
-  }
-  out = ss.str();
-  return true;
-}
-
 // Loads the content and checks it against what the book's code needs.
 bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours) {
   const auto errors = load_book(dir, library, behaviours);
@@ -47,17 +35,23 @@ bool book_loads(const std::string& dir, Library& library, Behaviours& behaviours
   return errors.empty();
 }
 
+// Read as a stream, line by line, so that a line too long to be a script's is never held whole.
 bool load_script(const std::string& path, std::vector<Command>& script) {
-  std::string text;
-  if (!read_text(path, text)) {
+  std::ifstream file;
+  if (path != "-") file.open(path, std::ios::binary);
+  if (path != "-" && !file) {
     std::cerr << "selvora: cannot read script " << path << "\n";
     return false;
   }
   std::string error;
-  if (!parse_script(text, script, error)) {
+  bool cut = false;
+  if (!parse_script(path == "-" ? std::cin : file, script, error, &cut)) {
     std::cerr << "selvora: script " << path << ": " << error << "\n";
     return false;
   }
+  if (cut)
+    std::cerr << "selvora: script " << path << ": the recording is cut short (it lacks its last "
+              << "line, \"" << kRecordingEnds << "\"): what it holds is played\n";
   return true;
 }
 
@@ -118,6 +112,7 @@ std::unique_ptr<Fields> fresh_root_state(Stage&) {
 
 int run_headless(const Options& o, const std::string& content, const Library& library,
                  const Behaviours& behaviours) {
+  hear_ending_signals();  // the runner then ends as at its end, and the temporary folder goes
   std::vector<Command> script;
   if (!load_script(o.script, script)) return kCannotRun;
   add_device_flags(o, script);
@@ -149,14 +144,15 @@ int run_window(const Options& o, const ProgramFiles& files, const Library& libra
   run.places_ahead = places_ahead;
   run.icon = files.icon;
   run.web_module = files.web_module.string();
-  std::ofstream record;
+  std::unique_ptr<sdl::RecordingFile> record;
   if (!o.record.empty()) {
-    record.open(o.record);
+    std::string error;
+    record = sdl::RecordingFile::create(o.record, error);
     if (!record) {
-      std::cerr << "selvora: cannot write the recording " << o.record << "\n";
+      std::cerr << "selvora: cannot record: " << error << "\n";
       return kCannotRun;
     }
-    run.record = &record;
+    run.record = record.get();
   }
   return sdl::run_on_device(run);
 }

@@ -1,9 +1,11 @@
 // A still screen costs nothing: frames drawn while nothing moves (the aim is 0).
 //
-// - StillWindow: the device's own loop in a window on a stage whose only frame never changes:
-//   the frames drawn in the 5 s after the window has settled (its first frame, and the one its
-//   first expose asks for, come before), the share of one core the process used ("cpu") and how
-//   often the loop woke in those 5 s.
+// - StillWindow: the device's own loop in a window on a stage whose only frame never changes,
+//   with a sound device open (choose_audio_driver): the frames drawn in the 5 s after the window
+//   has settled (its first frame, and the one its first expose asks for, come before), the share
+//   of one core the process used ("cpu"), how often the loop woke in those 5 s, and how often
+//   any thread of the process woke (the audio device's among them); the aim: at most once a
+//   second.
 // - StillTreeWindow: the same for the real book's tree scene left alone: its loop wakes only for
 //   the tree's timers, and none falls due in those 5 s.
 // - UntouchedTreeScene: the real book's tree scene for 5 s left alone, on the virtual clock:
@@ -14,14 +16,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "book/book.hpp"
 #include "book/places_ahead.hpp"
 #include "core/root_state.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "runtime/content_loader.hpp"
+#include "sdl_audio_driver.hpp"
 #include "sdl_book.hpp"
 #include "sdl_goals.hpp"
 
@@ -31,6 +36,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kSettledMs = 1000;
+
+// The settled seconds in which the process's wake-ups are counted, from the run's start.
+constexpr auto kCountFrom = std::chrono::milliseconds(1500);
+constexpr auto kCountFor = std::chrono::milliseconds(4000);
+
+// The times any thread of this process gave up the processor to wait: its wake-ups.
+long context_switches() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_nvcsw;
+}
 
 double cpu_seconds() {
   rusage u{};
@@ -66,15 +82,30 @@ void BM_StillWindow(benchmark::State& state) {
   std::vector<Command> script;
   std::string error;
   parse_script("wait 6000\n", script, error);
+  const std::string driver = choose_audio_driver();
   sdl::DeviceReport report;
   for (auto _ : state) {
     const double cpu = cpu_seconds();
     sdl::DeviceRun run{library, behaviours, nullptr, content, (content / "data").string(),
                        script,  true,       nullptr};
-    if (sdl::run_on_device(run, &report) != 0) {
+    double process_wakeups = 0;
+    std::thread count([&process_wakeups] {
+      std::this_thread::sleep_for(kCountFrom);
+      const long from = context_switches();
+      std::this_thread::sleep_for(kCountFor);
+      // Less this thread's own wake-up.
+      process_wakeups = static_cast<double>(context_switches() - from - 1) /
+                        std::chrono::duration<double>(kCountFor).count();
+    });
+    const int status = sdl::run_on_device(run, &report);
+    count.join();
+    if (status != 0) {
       state.SkipWithError("no window (is there a display?)");
       break;
     }
+    state.counters["process_wakeups_per_s"] = process_wakeups;
+    report_goal("still window, a sound device open: wake-ups/s", process_wakeups, "/s",
+                Aim::at_most, 1, "every thread of the process, driver " + driver);
     state.counters["frames"] = static_cast<double>(
         std::count_if(report.frames_drawn_ms.begin(), report.frames_drawn_ms.end(),
                       [](double ms) { return ms > kSettledMs; }));
@@ -138,7 +169,9 @@ void BM_UntouchedTreeScene(benchmark::State& state) {
     Stage& s = b.stage();
     s.advance_to(s.clock().now() + 1000);  // the scene's entrance
     const uint64_t before = s.frames_drawn();
-    s.advance_to(s.clock().now() + 5000);
+    // Frame by frame, each drawn if it moved, as a loop on time draws them.
+    const double end = s.clock().now() + 5000;
+    while (s.next_frame_ms() <= end) s.run_frames(1);
     state.counters["frames"] = static_cast<double>(s.frames_drawn() - before);
     state.counters["fps"] = s.frame_rate();
   }

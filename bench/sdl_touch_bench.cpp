@@ -1,9 +1,16 @@
 // Touch to sound, end to end, in the device's own loop: a window whose whole design area plays a
-// sound when touched, and a finger (the left mouse button) put down on it every quarter second as
-// SDL events. Each figure runs from the touch event's timestamp to the first sample of its sound
-// leaving the mixer, plus what the audio device still holds queued ahead of it (one buffer). On the
-// system's audio device; where there is none, on SDL's disk driver writing to /dev/null, which
-// takes buffers at the pace a device would. Goal: at most 15 ms.
+// sound when touched, and a finger (the left mouse button) put down on it as SDL events, every
+// quarter second (the audio device stays awake) and every 1.2 s (it has rested, closed, since the
+// last sound ended, and opens again for the touch). On the system's audio device; where there is
+// none, on SDL's disk driver writing to /dev/null, which takes buffers at the pace a device would.
+// Goal: at most 15 ms.
+//
+// What each figure counts: from SDL's timestamp on the touch event (its ticks, in whole ms, when
+// it queued the event) through the loop handling it, the sound's start (and the device's opening
+// again, after a rest) to the audio callback handing over the buffer that holds the sound's first
+// sample, plus the one buffer the device is taken to hold ahead of it (256 frames, 5.3 ms). What
+// it does not count: the X server's and SDL's delivery of the touch before SDL queued it, and any
+// latency of the sound server or the hardware beyond that one buffer (none on the disk driver).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -22,6 +29,7 @@
 #include "runtime/content_loader.hpp"
 #include "runtime/script/script.hpp"
 #include "runtime/stage.hpp"
+#include "sdl_audio_driver.hpp"
 #include "sdl_goals.hpp"
 
 namespace selvora::bench {
@@ -29,9 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTouches = 24;
 constexpr int kSettleMs = 1500;
-constexpr int kTouchEveryMs = 250;
 
 // The main timeline stops on its first frame; a touch on the pad plays the tone.
 struct Pad : Behaviour {
@@ -55,19 +61,7 @@ void push_button(Uint32 type) {
   SDL_PushEvent(&e);
 }
 
-// Opens the system's audio device once to see whether there is one; SDL's disk driver if not.
-std::string choose_audio_driver() {
-  if (std::getenv("SDL_AUDIODRIVER")) return std::getenv("SDL_AUDIODRIVER");
-  {
-    const sdl::SdlMixer probe{sdl::SoundBank{}};
-    if (!probe.silent()) return SDL_GetCurrentAudioDriver();
-  }
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-  return "disk";
-}
-
-void BM_TouchToSound(benchmark::State& state) {
+void BM_TouchToSound(benchmark::State& state, int touches, int every_ms, const char* device) {
   const std::string driver = choose_audio_driver();
   const fs::path content =
       fs::temp_directory_path() / ("selvora-touch-" + std::to_string(getpid()));
@@ -89,19 +83,19 @@ void BM_TouchToSound(benchmark::State& state) {
   behaviours.add<Pad>("main");
   std::vector<Command> script;
   std::string error;
-  parse_script("wait " + std::to_string(kSettleMs + (kTouches + 2) * kTouchEveryMs) + "\n", script,
+  parse_script("wait " + std::to_string(kSettleMs + (touches + 2) * every_ms) + "\n", script,
                error);
   sdl::DeviceReport report;
   for (auto _ : state) {
     std::atomic<bool> done = false;
-    std::thread finger([&done] {
+    std::thread finger([&done, touches, every_ms] {
       std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
-      for (int i = 0; i < kTouches && !done; ++i) {
+      for (int i = 0; i < touches && !done; ++i) {
         push_button(SDL_MOUSEBUTTONDOWN);
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         push_button(SDL_MOUSEBUTTONUP);
         // Touches fall at every phase of the audio buffer.
-        std::this_thread::sleep_for(std::chrono::milliseconds(kTouchEveryMs - 40 + i % 7));
+        std::this_thread::sleep_for(std::chrono::milliseconds(every_ms - 40 + i % 7));
       }
     });
     sdl::DeviceRun run{library, behaviours, nullptr, content, (content / "data").string(),
@@ -126,12 +120,17 @@ void BM_TouchToSound(benchmark::State& state) {
   state.counters["worst_ms"] = worst;
   state.counters["touches"] = static_cast<double>(ms.size());
   state.SetLabel("driver " + driver);
-  report_goal("touch to sound, end to end (median)", median, "ms", Aim::at_most, 15,
-              "driver " + driver);
-  report_goal("touch to sound, end to end (worst)", worst, "ms", Aim::at_most, 15,
-              "driver " + driver);
+  const std::string figure = std::string("touch to sound, ") + device;
+  const std::string note = "event to buffer mixed + 1 queued; driver " + driver;
+  report_goal(figure + " (median)", median, "ms", Aim::at_most, 15, note);
+  report_goal(figure + " (worst)", worst, "ms", Aim::at_most, 15, note);
 }
-BENCHMARK(BM_TouchToSound)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TouchToSound, device_awake, 24, 250, "device awake")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TouchToSound, device_rested, 12, 1200, "device rested")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvora::bench

@@ -5,7 +5,6 @@
 
 #include "core/root_state.hpp"
 #include "runtime/stage.hpp"
-#include "tree/falling_clips.hpp"
 #include "tree/story_table.hpp"
 #include "tree/tree_scene.hpp"
 
@@ -19,24 +18,11 @@ constexpr const char* kMoreApps = "MOREAPPS";
 constexpr const char* kCredits = "CREDITS";
 constexpr const char* kAutomaticScene = "Selvora_Automatica";
 
-// The scene that story step `step` moves to: its own, or its falling animal's.
-std::string scene_of(const StoryStep& step) {
-  if (step.scene) return step.scene;
-  const auto falls = falling_clips();
-  const auto clip = std::find_if(falls.begin(), falls.end(), [&step](const FallingClip& c) {
-    return std::string_view(c.instance) == step.falls;
-  });
-  return clip == falls.end() ? "" : clip->scene(step.next);
-}
-
 // Where the end of story scene `scene` leads, when the counter stands at `count`.
 std::string end_of(const std::string& scene, int count, const std::string& home) {
-  for (const StoryStep& step : story_table()) {
-    if (step.next != count || scene_of(step) != scene) continue;
-    if (step.ends_at == std::string_view(kHome)) return home;
-    if (step.ends_at != std::string_view(kTree)) return step.ends_at;
-  }
-  return kTreeScene;
+  const std::string_view end = story_scene_end(scene, count);
+  if (end == kHome) return home;
+  return end == kTree ? kTreeScene : std::string(end);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace selvora {
 
 class MainTimeline;
 
+/// The tree scene, where play starts and every animal scene returns, and its first frame on the
+/// main timeline.
+inline constexpr const char* kTreeScene = "00_SELVORA";
+inline constexpr int kTreeFirstFrame = 1086;
+
 /// One subsystem's share of the main timeline: its frame scripts and the state they keep for
 /// the whole run (the main timeline never leaves the display).
 class MainPart {

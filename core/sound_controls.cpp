@@ -62,7 +62,8 @@ SoundControls::SoundControls(MainTimeline& m)
       }) {
   // Untouched, the book sounds as recorded: the player's own gain stands.
   if (setting_ != SoundSetting{}) m.stage().sound().set_gain(setting_.gain());
-  m.stage().on_key("sound controls", m.clip().shared_from_this(), [this](KeyEvent& e) { key(e); });
+  m.stage().input().on_key("sound controls", m.clip().shared_from_this(),
+                           [this](KeyEvent& e) { key(e); });
 }
 
 void SoundControls::key(KeyEvent& e) {

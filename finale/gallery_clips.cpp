@@ -48,7 +48,7 @@ class FinaleSnake : public RestingClip {
   explicit FinaleSnake(Clip& self) : RestingClip(self) {
     self.on(Kind::tap, "serpe_tap",
             [this](const Event&) { this->self().goto_and_play(kSnakeTongue); });
-    on_frame(kSnakeHissFrame, [this] { this->self().stage().sound().play(kSnakeHiss, 0, 0); });
+    sound_on_frame(kSnakeHissFrame, kSnakeHiss);
     on_frame(kSnakeBackFrame, [this] { this->self().goto_and_stop(kSnakeRest); });
   }
   static void declare(Needs& needs, const std::string& cls) {
@@ -64,7 +64,7 @@ class FinaleMole : public RestingClip {
  public:
   explicit FinaleMole(Clip& self) : RestingClip(self) {
     self.on(Kind::tap, "talpa_tap", [this](const Event&) { this->self().goto_and_play(kMoleTap); });
-    on_frame(kMoleSoundFrame, [this] { this->self().stage().sound().play(kMoleSound, 0, 0); });
+    sound_on_frame(kMoleSoundFrame, kMoleSound);
   }
   static void declare(Needs& needs) {
     needs.label_within(kMoleClass, kMoleTap, 2, kMoleSoundFrame, "", "the mole's sound");

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/sound_player.hpp"
+
 namespace selvora {
 
 class Clip;
@@ -22,7 +24,15 @@ class Behaviour {
  protected:
   Clip& self() const { return self_; }
   /// Runs `fn` each time the play head enters `frame` (for the main timeline: global frame).
+  /// A frame has one script.
   void on_frame(int frame, std::function<void()> fn);
+  /// The clip stops each time its play head enters `frame`: a clip that rests there.
+  void stop_on_frame(int frame);
+  /// A frame that plays a fresh instance of `asset` once; it sounds on when the clip moves on.
+  void sound_on_frame(int frame, std::string asset);
+  /// Plays a fresh instance of `asset` once and returns its channel, for code that stops it
+  /// later.
+  ChannelId play_sound(const std::string& asset);
 
  private:
   Clip& self_;

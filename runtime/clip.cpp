@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/stage.hpp"
+#include "runtime/stage_hooks.hpp"
 
 namespace selvora {
 
@@ -99,7 +100,7 @@ void Clip::set(Owned bit, T& property, T v) {
   if ((owned_ & bit) && property == v) return;
   owned_ |= bit;
   property = v;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
 }
 
 template void Clip::set(Owned, double&, double);
@@ -108,7 +109,7 @@ template void Clip::set(Owned, bool&, bool);
 void Clip::set_playing(bool playing) {
   if (playing_ == playing) return;
   playing_ = playing;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
 }
 
 void Clip::go(int frame, bool play) {
@@ -122,9 +123,9 @@ void Clip::go(int frame, bool play) {
 void Clip::enter(int frame) {
   auto hold = shared_from_this();
   frame_ = frame;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   reconcile();
-  stage_.hooks().entered_frame(*this);
+  detail::StageHooks(stage_).entered_frame(*this);
   auto it = scripts_.find(frame);
   if (it != scripts_.end() && alive_) {
     auto script = it->second;  // the script may replace the table's entry
@@ -159,7 +160,7 @@ void Clip::advance(uint64_t tick) {
 void Clip::remove() {
   if (!alive_) return;
   alive_ = false;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   stage_.handlers().clip_removed(*this);
   for (auto& c : children_) c.clip->remove();
 }

@@ -13,6 +13,9 @@
 namespace selvora {
 
 class Stage;
+namespace detail {
+class ClipDetail;  // runtime/clip_detail.hpp
+}
 
 /// A display object with a timeline: an instance of a Symbol with its own play head, children by
 /// instance name, transform and visibility. Frames count from 1. On the main timeline a bare
@@ -100,20 +103,18 @@ class Clip : public std::enable_shared_from_this<Clip> {
     return dynamic_cast<T*>(behaviour_.get());
   }
 
-  // Used by Behaviour, Stage and the runtime's own parts.
-  void set_script(int frame, std::function<void()> fn) { scripts_[frame] = std::move(fn); }
-  /// Makes the behaviour and enters frame 1 (children made, frame 1's script run).
-  void construct();
-  /// One tick: advances a playing play head (wrapping past the last frame), then its children.
-  void advance(uint64_t tick);
-  /// Takes the clip and its children off the display: handlers and checks die with them.
-  void remove();
-  uint64_t born_tick() const { return born_tick_; }
-  /// Set once a handler or check has been attached to the clip (so removal looks for them).
-  void mark_handled() { handled_ = true; }
+  /// True once a handler or check has been attached to the clip.
   bool handled() const { return handled_; }
 
  private:
+  friend class detail::ClipDetail;  // what only the runtime does with a clip
+  void set_script(int frame, std::function<void()> fn) { scripts_[frame] = std::move(fn); }
+  bool has_script(int frame) const { return scripts_.count(frame) != 0; }
+  void construct();
+  void advance(uint64_t tick);
+  void remove();
+  void mark_handled() { handled_ = true; }
+
   enum Owned : unsigned {
     kX = 1,
     kY = 2,

@@ -1,17 +1,19 @@
 #include "runtime/content_loader.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <locale>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
+#include "runtime/art_check.hpp"
 #include "runtime/json_depth.hpp"
+#include "runtime/sound_check.hpp"
 
 namespace selvora {
 
@@ -104,6 +106,7 @@ Placement parse_child(Reader& r, const json& j, const std::string& where) {
   p.name = r.text(j, "name", where);
   p.symbol = r.text(j, "symbol", where);
   if (p.symbol.empty()) r.fail(where, "a child needs a \"symbol\"");
+  p.scene = r.text(j, "scene", where);
   p.from = r.integer(j, "from", where, 1);
   p.to = r.integer(j, "to", where, p.from);
   if (p.to < p.from) r.fail(where, "\"to\" lies before \"from\"");
@@ -143,7 +146,8 @@ Symbol parse_symbol(Reader& r, const std::string& name, const json& j) {
         r.fail(where, "a label must be an object");
         continue;
       }
-      s.labels.push_back({r.text(l, "name", where), r.integer(l, "frame", where, 1)});
+      s.labels.push_back(
+          {r.text(l, "name", where), r.integer(l, "frame", where, 1), r.text(l, "scene", where)});
     }
     std::stable_sort(s.labels.begin(), s.labels.end(),
                      [](const Label& a, const Label& b) { return a.frame < b.frame; });
@@ -181,13 +185,52 @@ std::string read_file(const fs::path& path, bool& ok) {
   return ss.str();
 }
 
-// A number of a viewBox, or nullopt when `text` is not one (or not a finite one).
+// Whether `t` is plain decimal notation, as std::from_chars reads it: [-]digits[.digits], with
+// digits on at least one side of the point, then [e[+|-]digits].
+bool plain_decimal(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  std::size_t mantissa = digits();
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == t.size();
+}
+
+// A number of a viewBox, or nullopt when `text` is not one (or not a finite one), read in the C
+// locale whatever the program's own (floating-point std::from_chars is missing from some
+// standard libraries, the browser's among them).
 std::optional<double> box_number(std::string_view text) {
+  if (!plain_decimal(text)) return std::nullopt;
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
   double v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-    return std::nullopt;
+  if (!(in >> v) || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// An art file, checked; one too large to be art is refused unread. `found` is false when there is
+// no file to read.
+ArtCheck read_art(const fs::path& file, bool& found) {
+  std::error_code ec;
+  const auto bytes = fs::file_size(file, ec);
+  found = !ec;
+  if (!found) return {};
+  if (const std::string fault = art_size_fault(bytes); !fault.empty()) return {std::nullopt, fault};
+  const std::string text = read_file(file, found);
+  return found ? check_art(text) : ArtCheck{};
 }
 
 void load_art(const std::string& dir, Library& lib, std::vector<std::string>& errors) {
@@ -196,15 +239,13 @@ void load_art(const std::string& dir, Library& lib, std::vector<std::string>& er
     if (s.art.empty()) continue;
     auto it = boxes.find(s.art);
     if (it == boxes.end()) {
-      bool ok = false;
-      const std::string text = read_file(fs::path(dir) / "art" / s.art, ok);
-      std::optional<Rect> box;
-      if (!ok)
+      bool found = false;
+      const ArtCheck art = read_art(fs::path(dir) / "art" / s.art, found);
+      if (!found)
         errors.push_back(s.file + ": symbol " + name + ": art file art/" + s.art + " not found");
-      else if (!(box = svg_view_box(text)))
-        errors.push_back("art/" + s.art +
-                         ": no viewBox of four numbers with a positive size on its <svg> element");
-      it = boxes.emplace(s.art, box).first;
+      else if (!art.box)
+        errors.push_back("art/" + s.art + ": " + art.fault);
+      it = boxes.emplace(s.art, art.box).first;
     }
     if (it->second) s.art_box = *it->second;
   }
@@ -232,8 +273,11 @@ void load_sounds(const std::string& dir, Library& lib, std::vector<std::string>&
     }
     SoundAsset a{entry["file"].get<std::string>(), entry["length_ms"].get<double>()};
     std::error_code ec;
-    if (!fs::is_regular_file(fs::path(dir) / "sounds" / a.file, ec))
+    const fs::path file = fs::path(dir) / "sounds" / a.file;
+    if (!fs::is_regular_file(file, ec))
       errors.push_back("sounds/sounds.json: " + name + ": file sounds/" + a.file + " not found");
+    else if (const std::string fault = check_sound_file(file); !fault.empty())
+      errors.push_back("sounds/" + a.file + ": " + fault);
     lib.sounds[name] = a;
   }
 }
@@ -309,6 +353,33 @@ std::vector<std::string> parse_timelines(const std::string& text, const std::str
   return errors;
 }
 
+namespace {
+
+// Counts the frames of a label or placement that an extension gives within a scene of `target`
+// as the target's global frames; false, with a message, for a scene it does not have or a frame
+// past the scene's end.
+bool to_global(const Symbol& target, const std::string& file, std::string& scene, int& first,
+               int& last, std::vector<std::string>& errors) {
+  if (scene.empty()) return true;
+  const std::string where = file + ": extends " + target.name + ": ";
+  const SceneDef* s = target.scene_named(scene);
+  if (!s) {
+    errors.push_back(where + "unknown scene \"" + scene + "\"");
+    return false;
+  }
+  if (last > s->last - s->first + 1) {
+    errors.push_back(where + "frame " + std::to_string(last) + " lies past the end of scene \"" +
+                     scene + "\"");
+    return false;
+  }
+  first += s->first - 1;
+  last += s->first - 1;
+  scene.clear();
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::string> apply_extensions(Library& library) {
   std::vector<std::string> errors;
   std::stable_sort(library.extensions.begin(), library.extensions.end(),
@@ -320,6 +391,15 @@ std::vector<std::string> apply_extensions(Library& library) {
       continue;
     }
     Symbol& s = it->second;
+    const std::string file = part.file;
+    std::erase_if(part.labels, [&](Label& l) {
+      int last = l.frame;
+      return !to_global(s, file, l.scene, l.frame, last, errors);
+    });
+    // A placement's keys count from its own first frame, wherever that stands.
+    std::erase_if(part.children, [&](Placement& p) {
+      return !to_global(s, file, p.scene, p.from, p.to, errors);
+    });
     s.labels.insert(s.labels.end(), part.labels.begin(), part.labels.end());
     std::stable_sort(s.labels.begin(), s.labels.end(),
                      [](const Label& a, const Label& b) { return a.frame < b.frame; });
@@ -338,6 +418,9 @@ std::vector<std::string> check_library(const Library& library) {
       if (l.frame < 1 || l.frame > s.frames)
         errors.push_back(where + ": label \"" + l.name + "\" at frame " + std::to_string(l.frame) +
                          " lies outside its " + std::to_string(s.frames) + " frames");
+      if (!l.scene.empty())
+        errors.push_back(where + ": label \"" + l.name + "\" counts its frame within a scene, " +
+                         "which only a file that extends a timeline does");
     }
     std::map<std::string, std::vector<std::pair<int, int>>> spans;
     for (size_t i = 0; i < s.children.size(); ++i) {
@@ -346,6 +429,9 @@ std::vector<std::string> check_library(const Library& library) {
           where + ", child " + std::to_string(i) + (p.name.empty() ? "" : " (" + p.name + ")");
       if (!p.symbol.empty() && !library.symbol(p.symbol))
         errors.push_back(cw + ": unknown symbol " + p.symbol);
+      if (!p.scene.empty())
+        errors.push_back(cw + ": counts its frames within a scene, which only a file that " +
+                         "extends a timeline does");
       if (p.from < 1 || p.to > s.frames)
         errors.push_back(cw + ": stands on frames " + std::to_string(p.from) + "-" +
                          std::to_string(p.to) + " outside the " + std::to_string(s.frames) +

@@ -12,8 +12,7 @@ namespace {
 class SoundOnFrame : public Behaviour {
  public:
   SoundOnFrame(Clip& self, const FrameSound& clip) : Behaviour(self) {
-    on_frame(clip.frame,
-             [this, sound = clip.sound] { this->self().stage().sound().play(sound, 0, 0); });
+    sound_on_frame(clip.frame, clip.sound);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/clip.hpp"
+#include "runtime/clip_detail.hpp"
 
 namespace selvora {
 
@@ -14,7 +15,7 @@ bool HandlerTable::Registration::live() const {
 
 void HandlerTable::attach(Kind kind, const std::string& name, Clip* target, Handler fn) {
   if (!target || !target->alive() || attached(kind, name, target)) return;
-  target->mark_handled();
+  detail::ClipDetail::mark_handled(*target);
   auto r = std::make_shared<Registration>(
       Registration{kind, name, target, target->weak_from_this(), true, std::move(fn)});
   registrations_.push_back(std::move(r));

@@ -19,8 +19,13 @@ class HandlerTable {
   /// Attaches `fn` to `target` under `name`; it dies with the clip. A name attached twice keeps
   /// one.
   void attach(Kind kind, const std::string& name, Clip* target, Handler fn);
-  /// Registers a stage-wide handler under `name`; it dies with `owner` (none: with the stage).
+  /// Registers a stage-wide handler (press, move, release, touch_begin anywhere, swipe, pan,
+  /// accel) under `name`; it dies with `owner` (none: with the stage). A name registered twice
+  /// keeps one.
   void on(Kind kind, const std::string& name, const std::shared_ptr<Clip>& owner, Handler fn);
+  /// Removes a stage-wide handler; removing an absent one does nothing.
+  void off(Kind kind, const std::string& name) { detach(kind, name, nullptr); }
+  bool has(Kind kind, const std::string& name) const { return attached(kind, name, nullptr); }
   /// Removes one (`target` nullptr: a stage-wide one); removing an absent one does nothing.
   void detach(Kind kind, const std::string& name, const Clip* target);
   bool attached(Kind kind, const std::string& name, const Clip* target) const;

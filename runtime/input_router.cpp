@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/stage.hpp"
+#include "runtime/stage_hooks.hpp"
 
 namespace selvora {
 
@@ -24,7 +25,7 @@ std::vector<Clip*> path_to(Clip* clip) {
 void InputRouter::set_mode(InputMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   stage_.events().mode(mode == InputMode::touch ? "touch" : "gesture");
 }
 
@@ -33,16 +34,16 @@ void InputRouter::on_key(const std::string& name, const std::shared_ptr<Clip>& o
   for (const auto& k : keys_)
     if (k.name == name) return;
   keys_.push_back({name, owner, owner != nullptr, std::move(fn)});
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
 }
 
 void InputRouter::off_key(const std::string& name) {
   if (std::erase_if(keys_, [&](const KeyHandler& k) { return k.name == name; }))
-    stage_.hooks().changed();
+    detail::StageHooks(stage_).changed();
 }
 
 void InputRouter::key(const std::string& key) {
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   KeyEvent e{key};
   const auto snapshot = keys_;
   for (const auto& k : snapshot) {
@@ -61,7 +62,7 @@ void InputRouter::bubble(Kind kind, const std::vector<Clip*>& path, const Event&
 }
 
 void InputRouter::press(Point p) {
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   finger_down_ = true;
   down_at_ = last_at_ = p;
   down_ms_ = stage_.clock().now();
@@ -80,7 +81,7 @@ void InputRouter::press(Point p) {
 
 void InputRouter::move(Point p) {
   if (!finger_down_) return;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   Clip* target = stage_.hit(p);
   stage_.handlers().deliver(Kind::move, nullptr, Event{p, target ? target->name() : ""});
   track_gesture(p, false);
@@ -89,7 +90,7 @@ void InputRouter::move(Point p) {
 
 void InputRouter::release(Point p) {
   if (!finger_down_) return;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   finger_down_ = false;
   Clip* target = stage_.hit(p);
   const Event e{p, target ? target->name() : ""};
@@ -127,7 +128,7 @@ void InputRouter::track_gesture(Point p, bool up) {
 
 void InputRouter::swipe(int offset_x, int offset_y) {
   if (mode_ != InputMode::gesture) return;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   Event e;
   e.swipe_x = offset_x;
   e.swipe_y = offset_y;
@@ -136,7 +137,7 @@ void InputRouter::swipe(int offset_x, int offset_y) {
 
 void InputRouter::pan(double dx, double dy, PanPhase phase) {
   if (mode_ != InputMode::gesture) return;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   Event e;
   e.pan_x = dx;
   e.pan_y = dy;
@@ -148,7 +149,7 @@ void InputRouter::accelerometer(double x, double y, double z) {
   // A reading no handler hears changes nothing: a still scene stays still while a phone's sensor
   // streams its readings.
   if (!stage_.handlers().listens(Kind::accel, nullptr)) return;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   Event e;
   e.ax = x;
   e.ay = y;

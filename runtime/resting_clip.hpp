@@ -11,7 +11,7 @@ namespace selvora {
 class RestingClip : public Behaviour {
  public:
   explicit RestingClip(Clip& self, int rests_again_at = 0) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
+    stop_on_frame(1);
     if (rests_again_at) on_frame(rests_again_at, [this] { this->self().goto_and_stop(1); });
   }
 };

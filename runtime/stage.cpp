@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/clip_detail.hpp"
 #include "runtime/tween.hpp"
 
 namespace selvora {
@@ -23,7 +24,7 @@ Stage::Stage(const Library& library, const Behaviours& behaviours, Services serv
       clock_(services_.clock) {}
 
 Stage::~Stage() {
-  if (main_) main_->remove();
+  if (main_) detail::ClipDetail::remove(*main_);
   handlers_.clear();
   main_.reset();
 }
@@ -36,11 +37,16 @@ void Stage::start() {
   }
   main_ = std::make_shared<Clip>(*this, *s, "", nullptr);
   next_frame_ms_ = clock_.now() + 1000 / fps_;
-  main_->construct();
+  detail::ClipDetail::construct(*main_);
   draw(false);
 }
 
 void Stage::advance_to(double t_ms) {
+  play_to(t_ms);
+  draw_latest();
+}
+
+void Stage::play_to(double t_ms) {
   // Frame times are sums of 1000 / fps: a frame due within a hair of a time counts as due then.
   constexpr double kSlack = 1e-6;
   while (main_) {
@@ -79,7 +85,7 @@ void Stage::pass_frame() {
   last_frame_ms_ = clock_.now();
 }
 
-// The phases of a frame, in order; timers and delayed calls (phase 1) ran in advance_to.
+// The phases of a frame, in order; timers and delayed calls (phase 1) ran in play_to.
 void Stage::tick() {
   const uint64_t before = changes();
   ++tick_;
@@ -87,7 +93,7 @@ void Stage::tick() {
   // Phases 2 and 3, play heads and frame scripts, in one walk of the tree (Clip::advance): each
   // playing clip moves one frame and its children are reconciled with it, then the frame's script
   // runs, a parent before its children, so that a child a parent's script removes never runs.
-  main_->advance(tick_);
+  detail::ClipDetail::advance(*main_, tick_);
   // Phase 4, per-frame checks: after every script of the tick, so that each sees the frame as
   // the scripts left it; in the order they were attached.
   run_checks();
@@ -95,8 +101,9 @@ void Stage::tick() {
   // before it steps this frame.
   step_tweens();
   handlers_.prune();
-  // Phase 6, drawing: last, what all of the above left; nothing when nothing moved.
-  draw(false);
+  // Phase 6, drawing: what all of the above left, once the stage has caught up with the clock
+  // (draw_latest): a loop that woke late runs every frame it missed, but draws only the last.
+  undrawn_ = true;
   // A frame that changed nothing, with nothing changed after it, would be run again the same:
   // the stage is still from here until something changes.
   quiet_at_ = changes() == before ? std::optional(before) : std::nullopt;
@@ -192,7 +199,12 @@ Clip* Stage::find(const std::string& path) const {
 }
 
 void Stage::draw(bool force) {
+  undrawn_ = false;
   if (services_.renderer && main_) drawing_.draw(*main_, *services_.renderer, align_, force);
+}
+
+void Stage::draw_latest() {
+  if (undrawn_) draw(false);  // nothing when nothing moved
 }
 
 void Stage::draw_on(Renderer& renderer) const {
@@ -200,20 +212,6 @@ void Stage::draw_on(Renderer& renderer) const {
 }
 
 // Bookkeeping ---------------------------------------------------------------------------------
-
-void Stage::Hooks::entered_frame(const Clip& clip) {
-  if (&clip != stage_.main_.get()) return;
-  const std::string scene = clip.current_scene();
-  if (scene != stage_.last_scene_) {
-    stage_.last_scene_ = scene;
-    stage_.events().scene(clip.scene_frame(), scene);
-  }
-}
-
-void Stage::Hooks::remove_tween(Tween* t) {
-  std::replace(stage_.tweens_.begin(), stage_.tweens_.end(), t, (Tween*)nullptr);
-  changed();
-}
 
 Stage::GotoScope::GotoScope(Stage& stage)
     : stage_(stage), entered_(stage.goto_depth_ < kMaxGotoDepth) {

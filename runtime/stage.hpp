@@ -28,6 +28,9 @@
 namespace selvora {
 
 class Tween;
+namespace detail {
+class StageHooks;  // runtime/stage_hooks.hpp: what clips and tweens tell the stage of themselves
+}
 
 /// The platform services a stage plays on; the headless and the device backends fill it.
 struct Services {
@@ -53,12 +56,16 @@ class Stage {
   /// Launch: the main timeline (symbol "main") is made and plays from frame 1.
   void start();
   /// Plays until the clock reads `t_ms`: due timers and delayed calls fire at their times, and
-  /// a tick runs at every frame time of the current frame rate.
+  /// a tick runs at every frame time of the current frame rate; then the latest frame is drawn
+  /// (draw_latest). However many frames a late caller runs, only the last of them is drawn.
   void advance_to(double t_ms);
-  /// Plays `n` display frames.
+  /// The same without drawing: every frame's logic runs, and the latest frame waits for
+  /// draw_latest or the next advance_to (an input handled at its own moment of a late loop).
+  void play_to(double t_ms);
+  /// Plays `n` display frames, each drawn.
   void run_frames(int n);
   /// One tick: the frame's phases in their fixed order (see stage.cpp); timers and delayed calls
-  /// due by the frame's time have already fired (advance_to).
+  /// due by the frame's time have already fired (play_to). Its drawing waits for draw_latest.
   void tick();
   /// Ticks so far; a clip made during a tick advances from the next one.
   uint64_t current_tick() const { return tick_; }
@@ -98,7 +105,7 @@ class Stage {
   /// may sleep until then, or until an input comes.
   double next_wake_ms() const;
   /// True when the last frame changed nothing and nothing has changed since: every frame up to
-  /// the next timer, delayed call or input would change nothing either, so `advance_to` passes
+  /// the next timer, delayed call or input would change nothing either, so `play_to` passes
   /// them over on the frame grid without running them.
   bool still() const { return quiet_at_ && *quiet_at_ == changes(); }
   /// Frame code whose own state moves on in a frame that changes nothing the stage sees (a
@@ -118,24 +125,6 @@ class Stage {
   InputRouter& input() { return input_; }
   FocusPairs& focus() { return focus_; }
 
-  /// Registers a stage-wide handler (press, move, release, touch_begin anywhere, swipe, pan,
-  /// accel) under `name`; it dies with `owner`. Attaching a name twice keeps one.
-  void on(Kind kind, const std::string& name, const std::shared_ptr<Clip>& owner, Handler fn) {
-    handlers_.on(kind, name, owner, std::move(fn));
-  }
-  /// Removes it; removing an absent one does nothing.
-  void off(Kind kind, const std::string& name) { handlers_.detach(kind, name, nullptr); }
-  bool has(Kind kind, const std::string& name) const {
-    return handlers_.attached(kind, name, nullptr);
-  }
-  /// Registers a key handler under `name`; it dies with `owner`.
-  void on_key(const std::string& name, const std::shared_ptr<Clip>& owner,
-              std::function<void(KeyEvent&)> fn) {
-    input_.on_key(name, owner, std::move(fn));
-  }
-  void off_key(const std::string& name) { input_.off_key(name); }
-  void set_input_mode(InputMode mode) { input_.set_mode(mode); }
-
   /// The innermost visible named clip at `p`, or nullptr; touches count for it and its parents.
   Clip* hit(Point p) const;
   /// The clip's bounds on the stage (its art and touch areas and its children's).
@@ -147,31 +136,13 @@ class Stage {
 
   /// Draws the present frame now, whether or not anything moved.
   void draw(bool force = true);
+  /// Draws the latest frame that ran, if it has not been drawn and shows anything new; the
+  /// frames that ran before it since the last drawing are never drawn.
+  void draw_latest();
   /// Draws the present frame on `renderer` (a shot); the stage's own drawing is left as it was.
   void draw_on(Renderer& renderer) const;
   /// Frames drawn so far.
   uint64_t frames_drawn() const { return drawing_.frames_drawn(); }
-
-  /// What clips and tweens tell the stage of themselves; the book's code has no use for it.
-  class Hooks {
-   public:
-    explicit Hooks(Stage& stage) : stage_(stage) {}
-    /// A clip's play head entered a frame (the main timeline's may enter a new scene).
-    void entered_frame(const Clip& clip);
-    /// A tween that steps in every tick from now on, until removed.
-    void add_tween(Tween* t) {
-      stage_.tweens_.push_back(t);
-      changed();
-    }
-    void remove_tween(Tween* t);
-    /// Something a frame can see or do has changed (a play head, a property, the children, a
-    /// tween's step): the next frame must run.
-    void changed() { ++stage_.changes_; }
-
-   private:
-    Stage& stage_;
-  };
-  Hooks& hooks() { return hooks_; }
 
   /// Held while a script or handler moves a play head: moves that nest inside one another
   /// deepen it, and one past the deepest allowed is refused (false) to cut a runaway chain.
@@ -189,6 +160,7 @@ class Stage {
   };
 
  private:
+  friend class detail::StageHooks;
   void run_checks();
   void step_tweens();
   /// Moves over a frame of a still stage without running it.
@@ -212,13 +184,13 @@ class Stage {
   InputRouter input_{*this};
   DrawList drawing_;
   FocusPairs focus_;
-  Hooks hooks_{*this};
   Random random_;
   std::shared_ptr<Clip> main_;
   double fps_ = 25;
   double next_frame_ms_ = 40;
   double last_frame_ms_ = 0;
   uint64_t tick_ = 0;
+  bool undrawn_ = false;  // a frame ran since the last drawing
   Align align_ = Align::bottom;
   std::vector<Tween*> tweens_;
   std::string last_scene_;

@@ -89,46 +89,41 @@ std::optional<std::map<std::string, double>> parse(const std::string& text) {
   return std::nullopt;
 }
 
-// Writes `text` to a fresh temporary file made beside `path` (never through a link or over a
-// file someone else put there), flushes it to the device and renames it over `path`, then
-// syncs the folder so that the new name survives a power cut.
-bool write_atomically(const std::string& path, const std::string& text) {
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0)  // left by a crash, or planted
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  const std::string dir = fs::path(path).parent_path().string();
-  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+// Claims the name `aside` by creating there, exclusively, what a rename may replace: an empty
+// folder for a folder, an empty file for anything else.
+bool claim(const std::string& aside, bool folder) {
+  if (folder) return ::mkdir(aside.c_str(), 0700) == 0;
+  const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  return fd >= 0 && ::close(fd) == 0;
 }
 
-// Moves a damaged store file aside under a name of its own, never over another file.
+// Moves a damaged store file aside under a name of its own, never over another file: the name is
+// claimed first, then the store is renamed over its own placeholder (a rename that refuses to
+// replace, renameat2's, is Linux's alone).
 std::string keep_aside(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "";
   for (int n = 1; n < 1000; ++n) {
     const std::string aside = path + ".damaged-" + std::to_string(n);
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-      return aside;
-    if (errno != EEXIST) break;
+    if (!claim(aside, S_ISDIR(st.st_mode))) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    ::remove(aside.c_str());
+    break;
   }
   return "";
 }
 
 }  // namespace
 
-Store::Store(std::string name, std::string path, EventSink& events)
-    : name_(std::move(name)), path_(std::move(path)), events_(events) {
+Store::Store(std::string name, std::string path, EventSink& events, StoreFiles* files)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      events_(events),
+      own_files_(files ? nullptr : std::make_unique<StoreFiles>()),
+      files_(files ? *files : *own_files_) {
   read();
 }
 
@@ -139,6 +134,7 @@ void Store::read() {
   if (r == Read::read)
     if (auto values = parse(text)) {
       values_ = std::move(*values);
+      files_.known(path_, text);
       return;
     }
   events_.log("store " + name_ + ": " + path_ + " is damaged or not ours; read as empty");
@@ -180,7 +176,7 @@ void Store::save() {
     events_.log("store " + name_ + ": the damaged file is kept as " + aside);
     damaged_ = false;
   }
-  if (!write_atomically(path_, text)) {
+  if (!files_.write(path_, std::move(text))) {
     events_.log("store " + name_ + ": could not write " + path_);
     return;
   }
@@ -193,7 +189,8 @@ Store& Stores::open(const std::string& name) {
   if (!slot) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    slot = std::make_unique<Store>(name, (fs::path(dir_) / (name + ".store")).string(), events_);
+    slot = std::make_unique<Store>(name, (fs::path(dir_) / (name + ".store")).string(), events_,
+                                   &files_);
   }
   return *slot;
 }
@@ -201,6 +198,13 @@ Store& Stores::open(const std::string& name) {
 void Stores::flush() {
   for (auto& [name, store] : open_)
     if (store->dirty()) store->save();
+  wait_for_saves();
+}
+
+void Stores::write_behind(std::function<void(const std::string&)> complain) {
+  files_.write_behind([complain = std::move(complain)](const std::string& path) {
+    complain("store: could not write " + path);
+  });
 }
 
 }  // namespace selvora

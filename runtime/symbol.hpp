@@ -30,6 +30,9 @@ struct Placement {
   std::string name;
   std::string symbol;
   int from = 1, to = 1;
+  /// In a file that extends a timeline: the scene of it that `from` and `to` count within (from
+  /// 1); empty for global frames. Resolved when the extension is applied.
+  std::string scene;
   std::vector<Key> keys;  ///< sorted by frame
 
   bool covers(int frame) const { return frame >= from && frame <= to; }
@@ -45,6 +48,9 @@ struct Placement {
 struct Label {
   std::string name;
   int frame = 1;
+  /// In a file that extends a timeline: the scene of it that `frame` counts within (from 1);
+  /// empty for a global frame. Resolved when the extension is applied.
+  std::string scene = {};
 };
 
 struct SceneDef {

@@ -2,6 +2,7 @@
 
 #include "runtime/clip.hpp"
 #include "runtime/stage.hpp"
+#include "runtime/stage_hooks.hpp"
 
 namespace selvora {
 
@@ -24,17 +25,17 @@ Tween::Tween(Stage& stage, std::shared_ptr<Clip> target, Property property, doub
       start_ms_(stage.clock().now()),
       value_(from) {
   set(from);
-  stage_.hooks().add_tween(this);
+  detail::StageHooks(stage_).add_tween(this);
 }
 
 Tween::~Tween() {
-  stage_.hooks().remove_tween(this);
+  detail::StageHooks(stage_).remove_tween(this);
 }
 
 void Tween::stop() {
   if (!running_) return;
   running_ = false;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
 }
 
 void Tween::continue_to(double to, double seconds) {
@@ -43,19 +44,19 @@ void Tween::continue_to(double to, double seconds) {
   duration_ms_ = seconds * 1000;
   start_ms_ = stage_.clock().now();
   running_ = true;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
 }
 
 void Tween::restart() {
   start_ms_ = stage_.clock().now();
   running_ = true;
-  stage_.hooks().changed();
+  detail::StageHooks(stage_).changed();
   set(begin_);
 }
 
 void Tween::step(double now_ms) {
   if (!running_) return;
-  stage_.hooks().changed();  // a running tween moves on with the clock
+  detail::StageHooks(stage_).changed();  // a running tween moves on with the clock
   if (target_.expired()) {
     running_ = false;
     return;

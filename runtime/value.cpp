@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace selvora {
 
@@ -58,7 +59,10 @@ bool parse_like(const Value& like, const std::string& text, Value& out) {
   double d = 0;
   if (!parse_number(text, d)) return false;
   if (std::holds_alternative<int>(like)) {
-    if (d != std::floor(d)) return false;
+    // Compared as a double, so that a number beyond int is refused before it is ever cast.
+    constexpr double kLeast = std::numeric_limits<int>::min(),
+                     kMost = std::numeric_limits<int>::max();
+    if (d != std::floor(d) || d < kLeast || d > kMost) return false;
     out = static_cast<int>(d);
   } else {
     out = d;

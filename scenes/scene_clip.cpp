@@ -1,23 +1,59 @@
 #include "scenes/scene_clip.hpp"
 
 #include <algorithm>
+#include <map>
 
+#include "runtime/assert.hpp"
 #include "runtime/needs.hpp"
 #include "runtime/stage.hpp"
 #include "scenes/story_scene_frames.hpp"
+#include "scenes/story_scene_table.hpp"
 
 namespace selvora {
 
 SceneNeeds::SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown)
     : needs_(needs), cls_(std::move(cls)) {
-  needs_.frame(cls_, exit);
+  needs_.scripted(cls_, exit, "exit frame");
+  needs_.check([cls = cls_](const Library& library) {
+    std::vector<std::string> out;
+    const Symbol* scene = library.symbol(cls);
+    if (scene && !story_scene_with_class(cls))
+      out.push_back(scene->file + ": symbol " + cls +
+                    ": a scene clip with no row in the story-scene table");
+    return out;
+  });
   if (!has_crown) return;
   needs_.instance(cls_, kCrownStandby);
   needs_.label(kCrownStandbyClass, kCrownShakeEnd);
 }
 
+SceneNeeds::SceneNeeds(Needs& needs, const SceneTable& table, bool has_crown)
+    : SceneNeeds(needs, table.cls, table.exit, has_crown) {
+  if (table.disarming) needs_.scripted(cls_, table.disarming, "disarming frame");
+  stages(table.stages, table.disarming ? table.disarming : table.exit);
+  for (const SceneSound& s : table.sounds) {
+    needs_.scripted(cls_, s.frame, "frame of a sound");
+    sound(s.asset);
+  }
+}
+
+SceneNeeds& SceneNeeds::stages(std::span<const SceneStage> stages, int last_reaches) {
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const SceneStage& s = stages[i];
+    const int next = i + 1 < stages.size() ? stages[i + 1].rest : last_reaches;
+    pose(s.pose, s.rest).run(s.run, s.rest, s.reaches ? s.reaches : next);
+  }
+  return *this;
+}
+
 SceneNeeds& SceneNeeds::instance(const std::string& name) {
   needs_.instance(cls_, name);
+  return *this;
+}
+
+SceneNeeds& SceneNeeds::pose(const std::string& name, int frame) {
+  needs_.instance_on(cls_, name, frame, frame,
+                     "the script of frame " + std::to_string(frame) + " reaches it");
   return *this;
 }
 
@@ -44,16 +80,19 @@ SceneNeeds& SceneNeeds::run(const std::string& label, int resting, int reaches) 
   needs_.label_within(cls_, label, resting + 1, reaches, "",
                       "the run from frame " + std::to_string(resting) + " that must reach frame " +
                           std::to_string(reaches));
+  needs_.scripted(cls_, resting, "frame a run starts from");
+  needs_.scripted(cls_, reaches, "frame a run reaches");
   return *this;
 }
 
 SceneNeeds& SceneNeeds::label_on(const std::string& label, int frame, const std::string& role) {
   needs_.label_within(cls_, label, frame, frame, "", "the " + role);
+  needs_.scripted(cls_, frame, role);
   return *this;
 }
 
 SceneNeeds& SceneNeeds::frame(int frame) {
-  needs_.frame(cls_, frame);
+  needs_.scripted(cls_, frame, "scripted frame");
   return *this;
 }
 
@@ -64,6 +103,36 @@ SceneNeeds& SceneNeeds::sound(const std::string& asset) {
 
 Stage& SceneClip::stage() const {
   return self().stage();
+}
+
+void SceneClip::script_table(const SceneTable& table, std::function<void(const SceneStage&)> arm,
+                             std::vector<const CrownPair*> crowns) {
+  // A table lists its stages in the order they play, all before its disarming and exit frames.
+  for (std::size_t i = 1; i < table.stages.size(); ++i)
+    SELVORA_ASSERT(table.stages[i - 1].rest < table.stages[i].rest);
+  SELVORA_ASSERT(table.stages.empty() || table.stages.back().rest < table.exit);
+  SELVORA_ASSERT(!table.disarming || table.disarming < table.exit);
+  std::map<int, std::vector<std::function<void()>>> frames;
+  for (const SceneStage& s : table.stages)
+    frames[s.rest].push_back([this, &s, arm] {
+      self().stop();
+      arm(s);
+    });
+  for (const SceneSound& s : table.sounds)
+    frames[s.frame].push_back([this, asset = s.asset] { play_sound(asset); });
+  if (table.disarming)
+    frames[table.disarming].push_back([this, crowns = std::move(crowns)] {
+      for (const CrownPair* p : crowns) disarm_crown(*p);
+    });
+  frames[table.exit].push_back([this] { leave(); });
+  for (auto& [frame, run] : frames)
+    on_frame(frame, [run = std::move(run)] {
+      for (const auto& fn : run) fn();
+    });
+}
+
+void SceneClip::attach_stage(const SceneStage& s, Kind kind) {
+  attach(s.pose, kind, s.touch, play_from(s.run));
 }
 
 void SceneClip::resting_frame(int frame, std::function<void()> arm) {
@@ -79,12 +148,8 @@ void SceneClip::disarming_frame(int frame, std::vector<const CrownPair*> pairs) 
   });
 }
 
-void SceneClip::sound_on_frame(int frame, std::string asset) {
-  on_frame(frame, [this, asset = std::move(asset)] { play_sound(asset); });
-}
-
-void SceneClip::exit_frame(int frame, std::string next) {
-  on_frame(frame, [this, next = std::move(next)] { leave_to(next); });
+void SceneClip::exit_frame(int frame) {
+  on_frame(frame, [this] { leave(); });
 }
 
 void SceneClip::attach(const std::string& pose, Kind kind, const std::string& name,
@@ -109,7 +174,7 @@ std::function<void()> SceneClip::play_from(std::string label) {
 }
 
 void SceneClip::touch_point_mode() {
-  stage().set_input_mode(InputMode::touch);
+  stage().input().set_mode(InputMode::touch);
 }
 
 void SceneClip::arm_crown(const CrownPair& pair) {
@@ -151,13 +216,9 @@ void SceneClip::check_crown_shake(const CrownPair& pair) {
   arm_crown(pair);
 }
 
-ChannelId SceneClip::play_sound(const std::string& asset) {
-  return stage().sound().play(asset, 0, 0);
-}
-
-void SceneClip::leave_to(const std::string& next) {
+void SceneClip::leave() {
   self().stop();
-  leave_story_scene(stage(), next);
+  leave_story_scene(stage());
 }
 
 }  // namespace selvora

@@ -8,6 +8,7 @@
 #include "runtime/behaviour.hpp"
 #include "runtime/input.hpp"
 #include "runtime/sound_player.hpp"
+#include "scenes/scene_table.hpp"
 
 namespace selvora {
 
@@ -32,29 +33,28 @@ struct CrownPair {
 /// the content check names a scene whose frames, labels and instances do not fit each other.
 class SceneNeeds {
  public:
-  /// The clip class `cls` with its exit frame `exit` and, unless `has_crown` is false, the
-  /// crown standby.
+  /// The clip class `cls` of a story scene, with its exit frame `exit` and, unless `has_crown`
+  /// is false, the crown standby. The class must have a row in the story-scene table.
   SceneNeeds(Needs& needs, std::string cls, int exit, bool has_crown = true);
+  /// The same for the scene clip of `table`, with what the table counts on: each stage's pose on
+  /// its resting frame and its run from there to the frame it reaches, each sound on its frame,
+  /// the disarming frame.
+  SceneNeeds(Needs& needs, const SceneTable& table, bool has_crown = true);
 
+  /// Stages that follow one another: each one's pose stands on its resting frame, and its run,
+  /// played from its label while the clip rests there, reaches the frame the stage names, or
+  /// else the next stage's resting frame, and the last one `last_reaches`.
+  SceneNeeds& stages(std::span<const SceneStage> stages, int last_reaches);
   /// A child that the scripts name: a pose clip, a prop.
   SceneNeeds& instance(const std::string& name);
+  /// A child that the script of `frame` attaches a handler to, or moves: it stands on that frame.
+  SceneNeeds& pose(const std::string& name, int frame);
   /// A child `name` inside the pose clip `pose`, which a script moves.
   SceneNeeds& inner(const std::string& pose, const std::string& name);
   /// A run that a handler plays from `label` while the clip rests on frame `resting`: the label
   /// stands after that frame and no later than `reaches`, the frame whose script the run must
   /// reach (the next resting frame, the disarming frame it passes, or the frame that ends it).
   SceneNeeds& run(const std::string& label, int resting, int reaches);
-  /// The runs of stages that follow one another: the run of each, played from its label while
-  /// the clip rests on the stage's frame, reaches the next stage's resting frame, and the last
-  /// one `last_reaches`. Each stage's pose is a child the scripts name.
-  template <class Stage, std::size_t N>
-  SceneNeeds& stage_runs(const Stage (&stages)[N], int last_reaches) {
-    for (std::size_t i = 0; i < N; ++i) {
-      const int reaches = i + 1 < N ? stages[i + 1].resting_frame : last_reaches;
-      instance(stages[i].pose).run(stages[i].run, stages[i].resting_frame, reaches);
-    }
-    return *this;
-  }
   /// A label that a script moves to, expecting the script of `frame` (a `role` such as "resting
   /// frame") to run there.
   SceneNeeds& label_on(const std::string& label, int frame, const std::string& role);
@@ -78,15 +78,21 @@ class SceneClip : public Behaviour {
  protected:
   Stage& stage() const;
 
+  /// Scripts the frames of `table`: each stage's resting frame stops the clip and calls `arm`
+  /// with the stage; each sound plays on its frame; the disarming frame disarms `crowns`; the
+  /// exit frame leaves. Rows on one frame run in that order.
+  void script_table(const SceneTable& table, std::function<void(const SceneStage&)> arm,
+                    std::vector<const CrownPair*> crowns);
+  /// The stage's own touch: its handler on its pose, for `kind`, playing its run.
+  void attach_stage(const SceneStage& stage, Kind kind = Kind::touch_begin);
+
   /// A resting frame: the clip stops, then `arm` attaches this stage's handlers.
   void resting_frame(int frame, std::function<void()> arm);
   /// A frame of a leaving run that disarms the crown pairs given.
   void disarming_frame(int frame, std::vector<const CrownPair*> pairs);
-  /// A frame that plays a fresh instance of `asset` once; it sounds on when the clip moves on.
-  void sound_on_frame(int frame, std::string asset);
-  /// The exit frame: the clip stops and the main timeline plays `next` (the tree by default)
-  /// from its frame 1.
-  void exit_frame(int frame, std::string next = "00_SELVORA");
+  /// The exit frame: the clip stops and the main timeline plays, from its frame 1, the scene
+  /// where the story says this scene's end leads (the tree, or a bird scene after the kangaroo).
+  void exit_frame(int frame);
 
   /// Attaches handler `name` for `kind` to the child `pose`; a missing child is skipped.
   void attach(const std::string& pose, Kind kind, const std::string& name,
@@ -110,11 +116,8 @@ class SceneClip : public Behaviour {
   /// Shakes the crown from its frame 2, also while it shakes already, and watches it.
   void shake_crown(const CrownPair& pair);
 
-  /// Plays a fresh instance of `asset` once and returns its channel, for a scene that stops
-  /// it later.
-  ChannelId play_sound(const std::string& asset);
-  /// Stops the clip and leaves the story scene for frame 1 of `next`.
-  void leave_to(const std::string& next);
+  /// What the exit frame does: stops the clip and leaves the story scene for where its end leads.
+  void leave();
 
  private:
   void crown_touched(const CrownPair& pair);

@@ -1,9 +1,14 @@
 #include "scenes/story_scene_frames.hpp"
 
+#include <string_view>
+
 #include "core/focus_pairs.hpp"
+#include "runtime/assert.hpp"
 #include "runtime/needs.hpp"
 #include "scenes/story_scene_table.hpp"
 #include "shell/back_home.hpp"
+#include "tree/story_table.hpp"
+#include "tree/tree_scene.hpp"
 
 namespace selvora {
 
@@ -104,26 +109,43 @@ void StorySceneFrames::declare(Needs& needs) {
   needs.sound(kHomeSound);
   needs.label("main", kHomeTablet, kHomeScene);
   needs.label("main", kHomePhone, kHomeScene);
-  needs.instance("main", kBackHomeTablet);
-  needs.instance("main", kBackHomePhone);
-  needs.scene(TreeSceneFrames::scene, TreeSceneFrames::first_frame);
-  needs.label("main", TreeSceneFrames::tablet_return_label, TreeSceneFrames::scene);
-  needs.label("main", TreeSceneFrames::phone_return_label, TreeSceneFrames::scene);
-  for (const StoryScene& row : story_scenes()) {
-    needs.scene(row.scene, row.first_frame);
-    needs.label("main", row.tablet_return_label(), row.scene);
-    needs.label("main", row.phone_return_label(), row.scene);
-    needs.label("main", kDeactivatedLabel, row.scene);
-    needs.symbol(row.clip_class);
-    needs.instance("main", row.clip);
-    needs.frame(row.clip_class, row.end_frame);
-  }
+  using T = TreeSceneFrames;
+  needs.label("main", T::tablet_return_label, T::scene);
+  needs.label("main", T::phone_return_label, T::scene);
+  declare_back_home_buttons(needs, T::scene, T::departures);
+  for (const StoryScene& row : story_scenes()) declare_story_scene(needs, row);
 }
 
-void leave_story_scene(Stage& stage, const std::string& next) {
-  const StoryScene* row = story_scene_named(stage.main().current_scene());
+void declare_story_scene(Needs& needs, const StoryScene& row) {
+  needs.scene(row.scene);
+  needs.label("main", row.tablet_return_label(), row.scene);
+  needs.label("main", row.phone_return_label(), row.scene);
+  needs.label("main", kDeactivatedLabel, row.scene);
+  needs.symbol(row.clip_class);
+  const int clip_frame = row.departures.rests_on_frame_1 ? kStartFrame : kClipFrame;
+  needs.instance_on("main", row.clip, clip_frame, clip_frame, "its scene clip", row.scene);
+  needs.frame(row.clip_class, row.end_frame);
+  if (row.animal())
+    needs.parked(row.clip_class, row.end_frame,
+                 std::string("the end frame of scene \"") + row.scene + "\"",
+                 row.departures.parks_before_exit ? "exit frame" : "");
+  declare_back_home_buttons(needs, row.scene, row.departures);
+}
+
+// Both buttons stand from the start frame, which places them, to the end of the phone's road.
+void declare_back_home_buttons(Needs& needs, const std::string& scene, const Departures& d) {
+  for (const char* button : {kBackHomeTablet, kBackHomePhone})
+    needs.instance_on("main", button, kStartFrame, d.phone_home_screen, "the back-home buttons",
+                      scene);
+}
+
+void leave_story_scene(Stage& stage) {
+  const std::string scene = stage.main().current_scene();
+  const std::string_view end = story_scene_end(scene, root_state(stage).count_scossa);
+  SELVORA_ASSERT(end != kHome);  // only the finales end at home, and by their own road
+  const StoryScene* row = story_scene_named(scene);
   if (row && row->has_focus_pair()) remove_focus_pair(stage, row->focus_pair);
-  stage.main().goto_and_play(next, 1);
+  stage.main().goto_and_play(end == kTree ? kTreeScene : std::string(end), 1);
 }
 
 }  // namespace selvora

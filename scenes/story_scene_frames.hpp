@@ -7,6 +7,7 @@
 namespace selvora {
 
 class Needs;
+struct Departures;
 struct StoryScene;
 
 /// The main timeline's own frames of every story scene, on one template with the departures of
@@ -30,8 +31,15 @@ class StorySceneFrames : public MainPart {
   MainTimeline& m_;
 };
 
-/// Leaves the story scene shown for frame 1 of scene `next`, which plays: the scene's focus
-/// pair is removed first, so that it acts only while its own scene is shown.
-void leave_story_scene(Stage& stage, const std::string& next);
+/// What the frames of story scene `row` name in the content: its scene and labels, its clip
+/// and end frame, its back-home buttons.
+void declare_story_scene(Needs& needs, const StoryScene& row);
+/// The back-home buttons stand on every frame of `scene` that the home roads of `d` reach.
+void declare_back_home_buttons(Needs& needs, const std::string& scene, const Departures& d);
+
+/// Leaves the story scene shown for frame 1 of the scene where the story says its end leads,
+/// which plays: the scene's focus pair is removed first, so that it acts only while its own
+/// scene is shown.
+void leave_story_scene(Stage& stage);
 
 }  // namespace selvora

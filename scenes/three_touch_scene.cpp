@@ -65,9 +65,11 @@ void ThreeTouchScene::arm_stage(int index) {
 
 void ThreeTouchScene::declare(Needs& needs, const ThreeTouchLayout& layout) {
   SceneNeeds scene(needs, layout.clip_class, layout.exit_frame);
-  scene.instance(layout.target).sound(layout.climb_sound);
+  scene.sound(layout.climb_sound);
   for (const TouchStage& s : layout.stages)
-    scene.run(s.label, s.resting_frame, s.sound_frame).sound(s.sound);
+    scene.pose(layout.target, s.resting_frame)
+        .run(s.label, s.resting_frame, s.sound_frame)
+        .sound(s.sound);
 }
 
 }  // namespace

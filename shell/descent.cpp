@@ -34,7 +34,7 @@ StartOfPlay::StartOfPlay(MainTimeline& m) : m_(m) {
 }
 
 void StartOfPlay::needs(Needs& n) {
-  n.scene("00_SELVORA", 1086);
+  n.scene(kTreeScene, kTreeFirstFrame);
   for (const CoverLayout* l : kCoverLayouts) {
     n.label("main", l->descent_label, "Copertina");
     n.instance("main", l->squirrels);
@@ -49,15 +49,15 @@ void StartOfPlay::arm(const CoverLayout& layout) {
   if (Clip* title = main.child(kTitle)) title->on(Kind::click, layout.start_by_tap, tap);
   if (Clip* squirrels = main.child(layout.squirrels))
     squirrels->on(Kind::click, layout.start_by_tap, tap);
-  m_.stage().on(Kind::swipe, layout.start_by_swipe, main.shared_from_this(),
-                [this, &layout](const Event& e) {
-                  if (e.swipe_y == -1) start(layout);
-                });
+  m_.stage().handlers().on(Kind::swipe, layout.start_by_swipe, main.shared_from_this(),
+                           [this, &layout](const Event& e) {
+                             if (e.swipe_y == -1) start(layout);
+                           });
 }
 
 void StartOfPlay::disarm(const CoverLayout& layout) {
   Clip& main = m_.clip();
-  m_.stage().off(Kind::swipe, layout.start_by_swipe);
+  m_.stage().handlers().off(Kind::swipe, layout.start_by_swipe);
   if (Clip* title = main.child(kTitle)) title->off(Kind::click, layout.start_by_tap);
   if (Clip* squirrels = main.child(layout.squirrels))
     squirrels->off(Kind::click, layout.start_by_tap);
@@ -98,7 +98,7 @@ void StartOfPlay::restartSquirrels() {
 
 // The wind is not stopped: it is the background of the game and plays on into the tree.
 void StartOfPlay::toTheTree(const CoverLayout& layout) {
-  m_.clip().goto_and_play("00_SELVORA", 1);
+  m_.clip().goto_and_play(kTreeScene, 1);
   cover().music(layout).tune.remove();
 }
 

@@ -42,7 +42,7 @@ void HomeScreen::arrival(const CoverLayout& layout) {
   stage.set_align(Align::bottom);
   m_.clip().stop();
   stage.set_frame_rate(25);
-  stage.set_input_mode(InputMode::gesture);
+  stage.input().set_mode(InputMode::gesture);
 
   // The loop has one guard, this layout's pair: once play has changed layouts (a finale may end
   // on the tablet home), the other layout's pair would resume a second loop at every return.

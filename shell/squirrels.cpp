@@ -41,7 +41,7 @@ class SquirrelsClip : public Behaviour {
   }
 
  private:
-  void jumpSound() { self().stage().sound().play(kJumpSound, 0, 0); }
+  void jumpSound() { play_sound(kJumpSound); }
   void pickJump() {
     const auto n = static_cast<size_t>(self().stage().random().uniform() * kJumps.size());
     self().goto_and_play(kJumps[n].label);

@@ -38,7 +38,8 @@ void WebPage::open() {
   // The message is hidden and the back key armed before the page loads: a view may report
   // a failure before its load call returns.
   if (Clip* message = m_.clip().child(kOfflineMessage)) message->set_visible(false);
-  stage.on_key(kind_.back_key, m_.clip().shared_from_this(), [this](KeyEvent& e) { keyDown(e); });
+  stage.input().on_key(kind_.back_key, m_.clip().shared_from_this(),
+                       [this](KeyEvent& e) { keyDown(e); });
 
   WebView::Handlers handlers;
   handlers.location_changing = [this](const std::string& url) { return locationChanging(url); };
@@ -91,7 +92,7 @@ void WebPage::closeView() {
 }
 
 void WebPage::backHome() {
-  m_.stage().off_key(kind_.back_key);
+  m_.stage().input().off_key(kind_.back_key);
   m_.clip().goto_and_play(kHomeScene, m_.root().label_exit_schermata_iniziale);
 }
 

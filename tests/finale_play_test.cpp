@@ -113,10 +113,10 @@ expect whole {clip}.form
 expect whole {clip}.talpa
 expect visible torna_home
 tap {clip}.talpa
-wait 300
+wait 100
 expect sound TALPA_TapFinale
 tap {clip}.serpe
-wait 1200
+wait 100
 expect sound SERPENTEverso1
 down 110 340
 up 110 340

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/clip_detail.hpp"
 #include "stage_fixture.hpp"
 
 namespace selvora {
@@ -48,7 +49,7 @@ TEST_F(HandlersTest, AttachTwiceKeepsOneAndDetachingAnAbsentOneDoesNothing) {
 
 TEST_F(HandlersTest, TouchOnAPartCountsForItsClipAndPressNamesTheInnermost) {
   pose().on(Kind::touch_begin, "t", note("begin"));
-  fx.stage->on(Kind::press, "down", nullptr, note("press"));
+  fx.stage->handlers().on(Kind::press, "down", nullptr, note("press"));
   fx.stage->input().press({112, 112});  // on `eye`
   fx.stage->input().release({112, 112});
   fx.stage->input().press({170, 170});  // on the anonymous square: the named clip holding it
@@ -67,11 +68,11 @@ TEST_F(HandlersTest, InputModesDeliverTheirKinds) {
   pose().on(Kind::touch_begin, "b", note("begin"));
   pose().on(Kind::tap, "t", note("tap"));
   pose().on(Kind::click, "c", note("click"));
-  fx.stage->on(Kind::press, "p", nullptr, note("press"));
-  fx.stage->on(Kind::release, "r", nullptr, note("release"));
+  fx.stage->handlers().on(Kind::press, "p", nullptr, note("press"));
+  fx.stage->handlers().on(Kind::release, "r", nullptr, note("release"));
   for (const auto& c : cases) {
     got.clear();
-    fx.stage->set_input_mode(c.mode);
+    fx.stage->input().set_mode(c.mode);
     fx.stage->input().press({150, 150});
     fx.stage->input().release({150, 150});
     EXPECT_EQ(got, c.want);
@@ -97,7 +98,7 @@ TEST_F(HandlersTest, HandlersDieWithTheirClipAndAHiddenClipGetsNoTouch) {
   fx.main().stop();
   fx.main().goto_and_stop(2);  // `pose` stays (same entry): its handler too
   EXPECT_TRUE(pose().has(Kind::tap, "t"));
-  pose().remove();
+  detail::ClipDetail::remove(pose());
   EXPECT_FALSE(old.lock()->has(Kind::tap, "t"));
 }
 
@@ -105,7 +106,7 @@ TEST_F(HandlersTest, AHandlerThatRemovesClipsDuringDeliveryIsSafe) {
   // Both the eye's and the pose's handler would fire; the first takes the pose away.
   pose().child("eye")->on(Kind::touch_begin, "gone", [this](const Event&) {
     got.push_back("eye");
-    pose().remove();
+    detail::ClipDetail::remove(pose());
   });
   pose().on(Kind::touch_begin, "late", note("pose"));
   fx.stage->input().press({112, 112});
@@ -114,12 +115,12 @@ TEST_F(HandlersTest, AHandlerThatRemovesClipsDuringDeliveryIsSafe) {
 
 TEST_F(HandlersTest, StageHandlersDieWithTheirOwner) {
   auto owner = pose().shared_from_this();
-  fx.stage->on(Kind::press, "mouseDownHandler", owner, note("press"));
-  EXPECT_TRUE(fx.stage->has(Kind::press, "mouseDownHandler"));
-  pose().remove();
+  fx.stage->handlers().on(Kind::press, "mouseDownHandler", owner, note("press"));
+  EXPECT_TRUE(fx.stage->handlers().has(Kind::press, "mouseDownHandler"));
+  detail::ClipDetail::remove(pose());
   fx.stage->input().press({10, 10});
   EXPECT_TRUE(got.empty());
-  EXPECT_FALSE(fx.stage->has(Kind::press, "mouseDownHandler"));
+  EXPECT_FALSE(fx.stage->handlers().has(Kind::press, "mouseDownHandler"));
 }
 
 TEST_F(HandlersTest, ChecksRunAfterScriptsInAttachOrderAndMayDetachThemselves) {
@@ -133,15 +134,15 @@ TEST_F(HandlersTest, ChecksRunAfterScriptsInAttachOrderAndMayDetachThemselves) {
 }
 
 TEST_F(HandlersTest, GesturesOnlyInGestureMode) {
-  fx.stage->on(Kind::swipe, "s", nullptr, [this](const Event& e) {
+  fx.stage->handlers().on(Kind::swipe, "s", nullptr, [this](const Event& e) {
     got.push_back("swipe " + std::to_string(e.swipe_x) + " " + std::to_string(e.swipe_y));
   });
-  fx.stage->on(Kind::pan, "p", nullptr, [this](const Event& e) {
+  fx.stage->handlers().on(Kind::pan, "p", nullptr, [this](const Event& e) {
     got.push_back("pan " + std::to_string(int(e.phase)) + " " + std::to_string(int(e.pan_y)));
   });
   fx.stage->input().swipe(0, -1);
   EXPECT_TRUE(got.empty());
-  fx.stage->set_input_mode(InputMode::gesture);
+  fx.stage->input().set_mode(InputMode::gesture);
   // A quick upward drag of the finger is recognised as a swipe, with pans while it moves.
   fx.stage->input().press({400, 600});
   fx.stage->input().move({400, 500});
@@ -153,17 +154,17 @@ TEST_F(HandlersTest, BackKeyDefaultRunsUnlessCancelled) {
   int defaults = 0;
   fx.stage->input().set_back_default([&] { ++defaults; });
   fx.stage->input().key("back");
-  fx.stage->on_key("web", nullptr, [](KeyEvent& e) { e.prevent_default(); });
+  fx.stage->input().on_key("web", nullptr, [](KeyEvent& e) { e.prevent_default(); });
   fx.stage->input().key("back");
   EXPECT_EQ(defaults, 1);
 }
 
 TEST_F(HandlersTest, AKeyHandlerThatStopsTheEventKeepsItFromLaterOnes) {
-  fx.stage->on_key("first", nullptr, [&](KeyEvent& e) {
+  fx.stage->input().on_key("first", nullptr, [&](KeyEvent& e) {
     got.push_back("first");
     if (e.key == "back") e.stop_propagation();
   });
-  fx.stage->on_key("second", nullptr, [&](KeyEvent&) { got.push_back("second"); });
+  fx.stage->input().on_key("second", nullptr, [&](KeyEvent&) { got.push_back("second"); });
   fx.stage->input().key("menu");
   fx.stage->input().key("back");
   EXPECT_EQ(got, (std::vector<std::string>{"first", "second", "first"}));

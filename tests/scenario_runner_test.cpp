@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "runtime/content_loader.hpp"
+#include "runtime/data_folder_lock.hpp"
 #include "runtime/headless/scenario.hpp"
 #include "runtime/script/setup.hpp"
 #include "runtime/stage.hpp"
@@ -106,12 +109,59 @@ TEST_F(RunnerTest, ScriptsThatCannotRunExitTwoNamingTheLine) {
       {"goto Copertina 1e300\n", "line 1: no frame 1e300 in scene Copertina"},
       {"goto Copertina 0\n", "line 1: no frame 0 in scene Copertina"},
       {"drag 0 0 1 1 100 1e9\n", "line 1: bad drag timing '100 1e9'"},
+      {"set field count_scossa 1e300\n", "line 1: cannot set field count_scossa to '1e300'"},
   };
   for (const auto& c : cases) {
     errors.str("");
     EXPECT_EQ(run(c.script), 2) << c.script;
     EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
   }
+}
+
+TEST_F(RunnerTest, ALineTooLongForAScriptIsRefusedByNumberAndMessagesQuoteAnExcerpt) {
+  const std::string word(3000, 'w');
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"start\nwait 1 " + std::string(kLongestScriptLine, ' ') + "\n", "line 2: longer than 4096"},
+      {"tap " + word + "\n", "line 1: object not found: " + word.substr(0, 40) + "...\n"},
+      {word + "\n", "line 1: unknown command '" + word.substr(0, 40) + "...'"},
+      {"wait " + word + "\n", "line 1: bad number '" + word.substr(0, 40) + "...'\n"},
+      {"set field " + word + " 1\n", "cannot set field " + word.substr(0, 40) + "... to '1'"},
+  };
+  for (const auto& c : cases) {
+    errors.str("");
+    EXPECT_EQ(run(c.script), 2);
+    EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
+    EXPECT_LT(errors.str().size(), 200u);
+  }
+  // A failed expect quotes the same excerpt in its trace line.
+  EXPECT_EQ(run("expect field count_scossa " + word + "\n"), 1);
+  EXPECT_LT(trace.str().size(), 200u) << trace.str();
+  // The longest line allowed still runs.
+  const std::string longest = "wait 1" + std::string(kLongestScriptLine - 6, ' ') + "\n";
+  EXPECT_EQ(run(longest), 0) << errors.str();
+}
+
+// A second copy of the book on a data folder in use is refused, saying so, and touches nothing;
+// once the first is gone the folder is free again, and what a save ended midway left is gone.
+TEST_F(RunnerTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+  std::string error;
+  {
+    const auto first = DataFolderLock::take(dir.path, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(run("wait 40\ntap bottone\n"), 2);
+    EXPECT_EQ(errors.str(),
+              "selvora: the data folder " + dir.path + " is in use by another copy of the book\n");
+    EXPECT_EQ(trace.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/VariabileLivello.store"));
+  }
+  std::ofstream(dir.path + "/VariabileLivello.store.Ab12Cd.tmp") << "selvora-store 1\n";
+  errors.str("");
+  EXPECT_EQ(run("wait 40\ntap bottone\nexpect store VariabileLivello VarLivello 1\n"), 0)
+      << errors.str();
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/VariabileLivello.store.Ab12Cd.tmp"));
 }
 
 TEST_F(RunnerTest, AFailedExpectExitsOneWithAFailLineAndStopsThere) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/focus_pairs.hpp"
+#include "core/root_state.hpp"
 #include "scenes/scene_clip.hpp"
 #include "stage_fixture.hpp"
 
@@ -26,7 +27,7 @@ const char* kTimelines = R"({"symbols": {
 
 struct Crown : Behaviour {
   explicit Crown(Clip& c) : Behaviour(c) {
-    on_frame(1, [this] { self().stop(); });
+    stop_on_frame(1);
     on_frame(8, [this] { self().goto_and_stop(1); });
   }
 };
@@ -56,7 +57,7 @@ Behaviours behaviours() {
 
 struct SceneClipTest : ::testing::Test {
   SceneClipTest() : fx(kTimelines, behaviours()) {
-    fx.start();
+    fx.start({.fields = &root});
     fx.main().goto_and_stop("01_KOALA", 2);
     add_scene_pair(*fx.stage, "ANIMALE_SC1");
     add_scene_pair(*fx.stage, "ANIMALE_SC_selvora");
@@ -68,6 +69,7 @@ struct SceneClipTest : ::testing::Test {
   bool crown_checked() { return crown().has(Kind::check, "check_fine"); }
   void touch_crown() { fx.stage->input().press({150, 150}), fx.stage->input().release({150, 150}); }
   void touch_pose() { fx.stage->input().press({550, 850}), fx.stage->input().release({550, 850}); }
+  RootState root;  // the story counter, which says where the scene's end leads
   StageFixture fx;
 };
 

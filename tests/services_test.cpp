@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/clip_detail.hpp"
+#include "runtime/script/scripted_sound.hpp"
 #include "runtime/tween.hpp"
 #include "stage_fixture.hpp"
 
@@ -68,7 +70,7 @@ TEST_F(ServicesTest, DelayedCallsDieWithTheirOwnerAndCanBeCancelled) {
   auto cancelled = stage().after(100, nullptr, note("cancelled"));
   stage().after(100, nullptr, note("free"));
   cancelled->cancelled = true;
-  tree()->remove();
+  detail::ClipDetail::remove(*tree());
   stage().advance_to(200);
   EXPECT_EQ(got, (std::vector<std::string>{"free@100"}));
 }
@@ -147,6 +149,25 @@ TEST_F(ServicesTest, SoundPositionsFollowTheClockWithinEachPass) {
   stage().advance_to(1500);
   EXPECT_DOUBLE_EQ(s.position(beep), 250);  // keeps where it stopped
   EXPECT_EQ(s.play("NOPE", 0, 0), kNoChannel);
+}
+
+// A virtual year of a sound every few seconds holds no more channels than its first minute.
+TEST_F(ServicesTest, EndedSoundsAreForgottenSoALongPlayHoldsFewChannels) {
+  EventSink quiet;
+  Clock clock;
+  ScriptedSound s(fx.library, clock, quiet);
+  const ChannelId music = s.play("LOOP", 0, 10000000);  // sounds all the while
+  double now = 0;
+  ChannelId beep = kNoChannel;
+  for (int i = 0; i < 200000; ++i) {
+    beep = s.play(i % 3 ? "BEEP" : "LOOP", 0, 0);
+    if (i % 7 == 0) s.stop(beep);
+    now += 2500;
+    clock.set_now(now);
+  }
+  EXPECT_LE(s.held(), 3u);
+  EXPECT_TRUE(s.playing(music));
+  EXPECT_DOUBLE_EQ(s.position(beep), fx.library.sounds.at("BEEP").length_ms);  // the last: kept
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "stage_fixture.hpp"
 
 namespace selvora {
@@ -46,6 +48,61 @@ TEST(StageDrawing, AShotDrawsThePresentFrameAndLeavesTheStagesOwnDrawingAlone) {
   stage.draw(false);
   EXPECT_EQ(own.calls, (std::vector<std::string>{"begin top", "box.svg@30", "box.svg@20", "end"}));
   EXPECT_EQ(stage.frames_drawn(), 2u);
+}
+
+// A clip that moves every frame, and a per-frame check that notes where each frame's logic left it.
+const char* kMoving = R"({"symbols": {
+  "main": {"frames": 4, "children": [
+    {"name": "a", "symbol": "box", "from": 1, "to": 4, "keys": [
+      {"frame": 1, "x": 10}, {"frame": 2, "x": 20}, {"frame": 3, "x": 30}, {"frame": 4, "x": 40}]}]},
+  "box": {"frames": 1, "art": "box.svg"}
+}})";
+
+// A loop that wakes late (a slow frame, a busy machine) runs the logic of every frame it missed,
+// in order, and draws only the latest of them: it never goes on drawing a backlog.
+TEST(StageDrawing, ALateCallerRunsEveryFramesLogicAndDrawsOnlyTheLatest) {
+  struct Case {
+    const char* what;
+    std::function<void(Stage&)> play;
+    std::vector<int> logic_x;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"ten frames late",
+       [](Stage& s) { s.advance_to(400); },
+       {20, 30, 40, 10, 20, 30, 40, 10, 20, 30},
+       {"begin bottom", "box.svg@30", "end"}},
+      {"input at its own moment, then the loop",
+       [](Stage& s) {
+         s.play_to(130);  // an input lands here: three frames run, none drawn
+         s.advance_to(250);
+       },
+       {20, 30, 40, 10, 20, 30},
+       {"begin bottom", "box.svg@30", "end"}},
+      {"frame by frame",
+       [](Stage& s) { s.run_frames(3); },
+       {20, 30, 40},
+       {"begin bottom", "box.svg@20", "end", "begin bottom", "box.svg@30", "end", "begin bottom",
+        "box.svg@40", "end"}},
+      {"on time, nothing due", [](Stage& s) { s.advance_to(39); }, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StageFixture fx(kMoving);
+    Recording drawn;
+    Stage& stage = fx.start({.renderer = &drawn});
+    drawn.calls.clear();
+    std::vector<int> logic_x;
+    stage.main().on(Kind::check, "note", [&](const Event&) {
+      logic_x.push_back(static_cast<int>(stage.main().child("a")->x()));
+    });
+    c.play(stage);
+    EXPECT_EQ(logic_x, c.logic_x);
+    EXPECT_EQ(drawn.calls, c.drawn);
+    drawn.calls.clear();
+    stage.draw_latest();  // the latest frame is drawn once
+    EXPECT_TRUE(drawn.calls.empty());
+  }
 }
 
 TEST(StageDrawing, NextFrameFollowsTheFrameRate) {

@@ -12,7 +12,8 @@ using testing::TreeFixture;
 
 // A check that reads the clock: every frame of its stage runs, as if no stage were ever still.
 void keep_awake(Stage& stage) {
-  stage.on(Kind::check, "awake", nullptr, [&stage](const Event&) { (void)stage.clock().now(); });
+  stage.handlers().on(Kind::check, "awake", nullptr,
+                      [&stage](const Event&) { (void)stage.clock().now(); });
 }
 
 TEST(TreeStill, TheUntouchedTreeIsStillUntilItsIdleTimer) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/clip_detail.hpp"
 #include "runtime/tween.hpp"
 #include "stage_fixture.hpp"
 
@@ -53,7 +54,7 @@ Behaviours loop_behaviour() {
 struct StillStage {
   StillStage() : fx(kTimelines, loop_behaviour()) {
     fx.start();
-    stage().on(Kind::check, "count", nullptr, [this](const Event&) { ++frames_run; });
+    stage().handlers().on(Kind::check, "count", nullptr, [this](const Event&) { ++frames_run; });
     pose().on(Kind::tap, "tap", [](const Event&) {});
   }
   Stage& stage() { return *fx.stage; }
@@ -105,7 +106,7 @@ TEST(StillStage, EachKindOfChangeWakesTheStageAndTheNextFrameRuns) {
        [](StillStage& s) { s.pose().on(Kind::check, "watch", [](const Event&) {}); }},
       {"a handler removed", [](StillStage& s) { s.pose().off(Kind::tap, "tap"); }},
       {"a key handler attached",
-       [](StillStage& s) { s.stage().on_key("back", nullptr, [](KeyEvent&) {}); }},
+       [](StillStage& s) { s.stage().input().on_key("back", nullptr, [](KeyEvent&) {}); }},
       {"a tween made",
        [](StillStage& s) {
          s.tween = std::make_unique<Tween>(s.stage(), s.pose().shared_from_this(), Property::alpha,
@@ -125,7 +126,7 @@ TEST(StillStage, EachKindOfChangeWakesTheStageAndTheNextFrameRuns) {
       {"a log line", [](StillStage& s) { s.stage().log("hello"); }},
       {"a new frame rate", [](StillStage& s) { s.stage().set_frame_rate(30); }},
       {"a new alignment", [](StillStage& s) { s.stage().set_align(Align::top); }},
-      {"a new input mode", [](StillStage& s) { s.stage().set_input_mode(InputMode::gesture); }},
+      {"a new input mode", [](StillStage& s) { s.stage().input().set_mode(InputMode::gesture); }},
       {"a press",
        [](StillStage& s) {
          s.stage().input().press({150, 150});
@@ -167,7 +168,8 @@ TEST(StillStage, ACheckThatChangesSomethingEveryFrameKeepsTheStageAwake) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StillStage s;
-    s.stage().on(Kind::check, "each_frame", nullptr, [&](const Event&) { c.each_frame(s); });
+    s.stage().handlers().on(Kind::check, "each_frame", nullptr,
+                            [&](const Event&) { c.each_frame(s); });
     s.wait(4000);
     EXPECT_FALSE(s.stage().still());
     EXPECT_EQ(s.frames_run, 100);
@@ -181,7 +183,8 @@ TEST(StillStage, AnAccelerometerReadingWakesItOnlyWhereAHandlerHearsIt) {
   s.stage().input().accelerometer(0, 1, 0);
   EXPECT_TRUE(s.stage().still()) << "a reading nobody hears";
   std::vector<double> heard;
-  s.stage().on(Kind::accel, "tilt", nullptr, [&](const Event& e) { heard.push_back(e.ay); });
+  s.stage().handlers().on(Kind::accel, "tilt", nullptr,
+                          [&](const Event& e) { heard.push_back(e.ay); });
   s.wait(80);
   ASSERT_TRUE(s.stage().still());
   s.stage().input().accelerometer(0, 1, 0);
@@ -197,15 +200,16 @@ TEST(StillStage, ChangesThatChangeNothingLeaveItStill) {
   s.pose().set_x(5);
   s.wait(40);
   ASSERT_TRUE(s.stage().still());
-  s.pose().set_x(5);                 // the value it has, already taken from the keys
-  s.loop().stop();                   // stopped already
-  s.stage().off(Kind::tap, "none");  // nothing to remove
+  s.pose().set_x(5);                            // the value it has, already taken from the keys
+  s.loop().stop();                              // stopped already
+  s.stage().handlers().off(Kind::tap, "none");  // nothing to remove
   s.stage().set_frame_rate(s.stage().frame_rate());
   s.stage().input().move({1, 1});  // no finger is down
   s.stage().input().release({1, 1});
   EXPECT_TRUE(s.stage().still());
   // A check that only looks changes nothing either.
-  s.stage().on(Kind::check, "look", nullptr, [&](const Event&) { (void)s.loop().current_frame(); });
+  s.stage().handlers().on(Kind::check, "look", nullptr,
+                          [&](const Event&) { (void)s.loop().current_frame(); });
   s.wait(40);
   const int run = s.frames_run;
   s.wait(1000);
@@ -238,7 +242,7 @@ TEST(StillStage, AStoppedTimerOrACallWhoseOwnerHasGoneWakesNothing) {
   s.stage().after(2000, s.loop().shared_from_this(), [] {});
   s.wait(80);
   EXPECT_EQ(s.stage().next_wake_ms(), 2000);
-  s.loop().remove();  // as when the main timeline leaves the scene
+  detail::ClipDetail::remove(s.loop());  // as when the main timeline leaves the scene
   timer.stop();
   s.wait(80);
   ASSERT_TRUE(s.stage().still());
@@ -277,7 +281,8 @@ TEST(StillStage, FramesPassedOverLeaveTheSameFramesAtTheSameTimesAsFramesRun) {
       StillStage s;
       s.stage().set_frame_rate(fps);
       if (awake)
-        s.stage().on(Kind::check, "awake", nullptr, [&](const Event&) { s.stage().clock(); });
+        s.stage().handlers().on(Kind::check, "awake", nullptr,
+                                [&](const Event&) { s.stage().clock(); });
       // Stopped for ten seconds, then played by a timer off the frame grid; the rate changed
       // by a timer while still, which places the next frame after the last one passed over;
       // then played again between frames, as a handler would.

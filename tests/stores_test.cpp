@@ -4,9 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "runtime/script/trace.hpp"
 #include "runtime/stores.hpp"
@@ -23,6 +25,12 @@ struct StoresTest : ::testing::Test {
   std::ostringstream out;
   Trace events{out, clock};
   std::string file(const std::string& store) { return dir.path + "/" + store + ".store"; }
+  std::size_t temporary_files() const {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+      n += entry.path().extension() == ".tmp";
+    return n;
+  }
 };
 
 TEST_F(StoresTest, SavedValuesSurviveALaunchAndUnsavedOnesReachTheDeviceAtTheEnd) {
@@ -126,8 +134,101 @@ TEST_F(StoresTest, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious\n");
   Stores again(dir.path, events);
   EXPECT_EQ(again.open("VariabileLivello").get("VarLivello"), 36);
-  EXPECT_FALSE(
-      std::filesystem::exists(std::filesystem::symlink_status(file("VariabileLivello") + ".tmp")));
+  EXPECT_EQ(temporary_files(), 1u);  // the link alone: each save's temporary file is its own
+}
+
+// Saving what the file already holds writes nothing (flash storage wears), though the save is
+// traced as ever; a change, or a file that is not what was read, is written.
+TEST_F(StoresTest, ASaveThatChangesNothingIsNotWritten) {
+  Stores stores(dir.path, events);
+  Store& s = stores.open("VariabileLivello");
+  s.set("VarLivello", 18);
+  s.save();
+  struct stat before {};
+  ASSERT_EQ(::stat(file("VariabileLivello").c_str(), &before), 0);
+  for (int i = 0; i < 4; ++i) {
+    s.set("VarLivello", 18);
+    s.save();
+  }
+  Stores later(dir.path, events);  // a launch that reads the file and saves it unchanged
+  later.open("VariabileLivello").save();
+  struct stat after {};
+  ASSERT_EQ(::stat(file("VariabileLivello").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // each write renames a fresh file over the old one
+  EXPECT_EQ(out.str(),
+            "0 save VariabileLivello VarLivello=18\n"
+            "0 save VariabileLivello VarLivello=18\n"
+            "0 save VariabileLivello VarLivello=18\n"
+            "0 save VariabileLivello VarLivello=18\n"
+            "0 save VariabileLivello VarLivello=18\n"
+            "0 save VariabileLivello VarLivello=18\n");
+  s.set("VarLivello", 36);
+  s.save();
+  struct stat changed {};
+  ASSERT_EQ(::stat(file("VariabileLivello").c_str(), &changed), 0);
+  EXPECT_NE(changed.st_ino, before.st_ino);
+  EXPECT_EQ(Stores(dir.path, events).open("VariabileLivello").get("VarLivello"), 36);
+}
+
+// Two copies of the book saving into one folder at once: every save is written, none removes
+// the other's temporary file, and nothing is left behind.
+TEST_F(StoresTest, TwoWritersOfOneFolderNeverFailEachOther) {
+  struct Failures : EventSink {
+    std::atomic<int> heard = 0;
+    void log(const std::string&) override { ++heard; }
+  };
+  Failures failures[2];
+  auto save_often = [this](EventSink& heard, int from) {
+    Stores stores(dir.path, heard);
+    for (int i = 0; i < 300; ++i) {
+      stores.open("VariabileLivello").set("VarLivello", from + i);
+      stores.open("VariabileLivello").save();
+    }
+  };
+  std::thread one(save_often, std::ref(failures[0]), 0);
+  std::thread two(save_often, std::ref(failures[1]), 1000);
+  one.join();
+  two.join();
+  EXPECT_EQ(failures[0].heard + failures[1].heard, 0);
+  EXPECT_EQ(temporary_files(), 0u);
+  const double last = *Stores(dir.path, events).open("VariabileLivello").get("VarLivello");
+  EXPECT_TRUE(last == 299 || last == 1299) << last;
+}
+
+// Saves written behind the book's thread: the book goes on at once, the file is the old or the
+// new store meanwhile, the last save wins, and the end of the app waits for them all.
+TEST_F(StoresTest, SavesWrittenBehindReachTheDeviceInOrderByTheEnd) {
+  std::vector<std::string> complaints;
+  {
+    Stores stores(dir.path, events);
+    stores.write_behind([&complaints](const std::string& c) { complaints.push_back(c); });
+    Store& s = stores.open("VariabileLivello");
+    for (int i = 0; i <= 36; ++i) {
+      s.set("VarLivello", i);
+      s.save();
+      const auto seen = Stores(dir.path, events).open("VariabileLivello").get("VarLivello");
+      EXPECT_TRUE(!seen || (*seen >= 0 && *seen <= i));
+    }
+    stores.open("VariabiliBottoneHome").set("VarBottoneHome", 1);
+    stores.flush();
+    EXPECT_EQ(Stores(dir.path, events).open("VariabileLivello").get("VarLivello"), 36);
+    EXPECT_EQ(Stores(dir.path, events).open("VariabiliBottoneHome").get("VarBottoneHome"), 1);
+  }
+  EXPECT_TRUE(complaints.empty());
+  EXPECT_EQ(temporary_files(), 0u);
+  // A folder that cannot be written: the failure is told, from the writer's thread.
+  const std::string gone = dir.path + "/gone";
+  {
+    Stores stores(gone, events);
+    stores.write_behind([&complaints](const std::string& c) { complaints.push_back(c); });
+    std::filesystem::remove_all(gone);  // after open() made it
+    stores.open("VariabileLivello").set("VarLivello", 18);
+    std::filesystem::remove_all(gone);
+    stores.open("VariabileLivello").save();
+    stores.flush();
+  }
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_EQ(complaints[0], "store: could not write " + gone + "/VariabileLivello.store");
 }
 
 }  // namespace

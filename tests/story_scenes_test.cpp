@@ -28,11 +28,12 @@ struct StoryScenesContent : ::testing::Test {
 };
 
 TEST_F(StoryScenesContent, EveryRowHasItsSceneAndItsLabelsOnTheTemplatesFrames) {
-  ASSERT_EQ(story_scenes().size(), 29u);
+  // A scene clip without its row is refused on load (StorySceneChecks), so the table's size is
+  // not restated here, where a new scene would have to change it.
+  ASSERT_FALSE(story_scenes().empty());
   for (const StoryScene& row : story_scenes()) {
     const SceneDef* s = main().scene_named(row.scene);
     ASSERT_TRUE(s) << row.scene;
-    EXPECT_EQ(s->first, row.first_frame) << row.scene;
     EXPECT_EQ(label(row.tablet_return_label(), row.scene), kTabletReturnFrame) << row.scene;
     EXPECT_EQ(label(row.phone_return_label(), row.scene), row.departures.phone_return) << row.scene;
     EXPECT_EQ(label(kDeactivatedLabel, row.scene), kDeactivatedFrame) << row.scene;
@@ -43,7 +44,9 @@ TEST_F(StoryScenesContent, EveryRowHasItsSceneAndItsLabelsOnTheTemplatesFrames) 
 
 TEST_F(StoryScenesContent, EverySceneClipStandsOnItsClipFrameOnlyAndHoldsItsEndFrame) {
   for (const StoryScene& row : story_scenes()) {
-    const int frame = row.first_frame - 1 + (row.departures.rests_on_frame_1 ? 1 : kClipFrame);
+    const SceneDef* scene = main().scene_named(row.scene);
+    ASSERT_TRUE(scene) << row.scene;
+    const int frame = scene->first - 1 + (row.departures.rests_on_frame_1 ? 1 : kClipFrame);
     int placed = 0;
     for (const Placement& p : main().children) {
       if (p.name != row.clip) continue;
@@ -63,7 +66,7 @@ TEST(StorySceneTable, ClipNamesAndPairsAreUniqueAndOnlyTheFinalesHaveNoPair) {
   std::set<std::string> clips, pairs;
   for (const StoryScene& row : story_scenes()) {
     EXPECT_TRUE(clips.insert(row.clip).second) << row.clip;
-    EXPECT_EQ(story_scene_with_clip(row.clip), &row);
+    EXPECT_EQ(story_scene_with_class(row.clip_class), &row);
     EXPECT_EQ(story_scene_named(row.scene), &row);
     const bool finale = std::string(row.scene).rfind("finale_", 0) == 0;
     EXPECT_EQ(row.has_focus_pair(), !finale) << row.scene;
@@ -89,7 +92,7 @@ TEST_F(StoryScenesContent, EveryDeactivatedFrameShowsItsBackdropDimmedUnderTheHo
   for (const StoryScene& row : story_scenes()) {
     if (!row.has_focus_pair()) continue;
     std::vector<std::string> art;
-    collect_art(lib, main(), row.first_frame - 1 + kDeactivatedFrame, art);
+    collect_art(lib, main(), main().scene_named(row.scene)->first - 1 + kDeactivatedFrame, art);
     const auto sky = std::find(art.begin(), art.end(), "backgrounds/tree_scene.svg");
     const auto veil = std::find(sky, art.end(), "backgrounds/deactivated_veil.svg");
     ASSERT_NE(sky, art.end()) << row.scene << ": its backdrop";

@@ -13,7 +13,7 @@ TEST(TreeSetUp, EveryVisitStartsFromTheSameDisplayInputAndSharedState) {
   Stage& stage = *fx.stage;
   stage.set_frame_rate(25);
   stage.set_align(Align::top);
-  stage.set_input_mode(InputMode::gesture);
+  stage.input().set_mode(InputMode::gesture);
   fx.root.label_prefix = "start_home_s1";
   fx.root.frame_end_livello_game = 85;
   fx.root.movieclip_livello = "s1";
@@ -31,8 +31,8 @@ TEST(TreeSetUp, EveryVisitStartsFromTheSameDisplayInputAndSharedState) {
   EXPECT_EQ(fx.at("foglieSx"), nullptr) << "hidden";
   EXPECT_EQ(fx.at("foglieDx"), nullptr) << "hidden";
   EXPECT_TRUE(stage.focus().has(kTreeFocusPair));
-  EXPECT_TRUE(stage.has(Kind::press, kPressHandler));
-  EXPECT_TRUE(stage.has(Kind::accel, kAccelHandler));
+  EXPECT_TRUE(stage.handlers().has(Kind::press, kPressHandler));
+  EXPECT_TRUE(stage.handlers().has(Kind::accel, kAccelHandler));
 }
 
 }  // namespace

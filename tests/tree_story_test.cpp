@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "book/places_ahead.hpp"
 #include "core/stores.hpp"
-#include "tree/story_table.hpp"
 #include "tree/tree_scene.hpp"
 #include "tree_fixture.hpp"
 
@@ -97,11 +97,34 @@ TEST(TreeStory, EveryStepOfTheThreeCyclesEntersItsSceneAndMovesTheCounter) {
   }
 }
 
-TEST(TreeStory, TheKangaroosStepCarriesTheBirdSceneThatFollowsIt) {
-  EXPECT_STREQ(bird_scene_after_kangaroo(10), "07_CORVI");
-  EXPECT_STREQ(bird_scene_after_kangaroo(26), "07_UCCELLINI");
-  EXPECT_STREQ(bird_scene_after_kangaroo(52), "07_AQUILE");
-  EXPECT_STREQ(bird_scene_after_kangaroo(3), "07_CORVI");
+// What the end of a scene plays is what the book prepares ahead: both read the story's one rule.
+TEST(TreeStory, ASceneEndsWhereThePlacesAheadSayItLeads) {
+  struct Case {
+    const char* scene;
+    const char* clip;
+    int exit;
+    int count;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"04_CANGURO", "s4", 110, 10, "07_CORVI"},
+      {"04_CANGURO", "s4", 110, 26, "07_UCCELLINI"},
+      {"04_CANGURO", "s4", 110, 52, "07_AQUILE"},
+      {"04_CANGURO", "s4", 110, 3, "07_CORVI"},  // entered off the story: as on its first step
+      {"05_ALCE", "s5", 226, 3, "00_SELVORA"},
+      {"07_AQUILE", "s72", 35, 52, "00_SELVORA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.count));
+    TreeFixture fx;
+    fx.root.count_scossa = c.count;
+    fx.stage->main().goto_and_play(c.scene, 1);
+    EXPECT_EQ(places_ahead(*fx.stage), std::vector<std::string>{c.next});
+    Clip* clip = fx.stage->main().child(c.clip);
+    ASSERT_TRUE(clip);
+    clip->goto_and_play(c.exit);
+    EXPECT_EQ(fx.stage->main().current_scene(), c.next);
+  }
 }
 
 TEST(TreeStory, LeavingTheTreeDropsAPendingChoice) {

@@ -34,6 +34,13 @@ TEST(Value, ParseLikeKeepsTheKind) {
   EXPECT_EQ(std::get<int>(out), 18);
   EXPECT_FALSE(parse_like(0, "1.5", out));
   EXPECT_FALSE(parse_like(false, "yes", out));
+  // A whole number that an int cannot hold does not fit an int field.
+  for (const char* beyond : {"1e300", "-1e300", "2147483648", "-2147483649"})
+    EXPECT_FALSE(parse_like(0, beyond, out)) << beyond;
+  EXPECT_TRUE(parse_like(0, "2147483647", out));
+  EXPECT_EQ(std::get<int>(out), 2147483647);
+  EXPECT_TRUE(parse_like(0, "-2147483648", out));
+  EXPECT_EQ(std::get<int>(out), -2147483648);
   EXPECT_TRUE(parse_like(0.0, "-3.25", out));
   EXPECT_DOUBLE_EQ(std::get<double>(out), -3.25);
   EXPECT_TRUE(parse_like(std::string(), "a b", out));

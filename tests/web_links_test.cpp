@@ -30,6 +30,15 @@ TEST(WebLinks, OnlyHttpAndHttpsLeaveTheApp) {
       {"https:", false},
       {"https://", false},
       {"https:///path", false},
+      // an authority with a user or a port but no host
+      {"http://@/", false},
+      {"http://user@/", false},
+      {"http://:80/", false},
+      {"http://user:pw@:8080/x", false},
+      {"http://[]/", false},
+      {"http://[::1/", false},
+      {"http://user@example.org:8080/x", true},
+      {"http://[::1]:8080/", true},
       {"https://example.org/a b", false},
       {"", false},
   };

@@ -36,20 +36,20 @@ AutomaticScene::AutomaticScene(MainTimeline& m) : m_(m), stage_(m.stage()) {
 
 void AutomaticScene::start_loop_selvora() {
   place_back_home_buttons(stage_, "torna_home2", "torna_home_iphone2", HiddenPhoneButton::moved);
-  stage_.off(Kind::accel, kAccelHandler);
-  loop_acc_animazione = 0;
+  stage_.handlers().off(Kind::accel, kAccelHandler);
+  loop_acc_animazione_ = 0;
   gust("foglieSx");
 }
 
 void AutomaticScene::loop_pass() {
-  ++loop_acc_animazione;
+  ++loop_acc_animazione_;
   gust("foglieDx");
 }
 
 // The stretch from "start_loop_selvora_dx" plays twice.
 void AutomaticScene::loop_end() {
   gust("foglieDx");
-  if (loop_acc_animazione < kLoopPasses) m_.clip().goto_and_play("start_loop_selvora_dx");
+  if (loop_acc_animazione_ < kLoopPasses) m_.clip().goto_and_play("start_loop_selvora_dx");
 }
 
 // The automatic choice: the same story step as a fall in the tree, but the stored cycle start
@@ -58,29 +58,29 @@ void AutomaticScene::end_of_shake_run() {
   m_.clip().stop();
   stage_.set_frame_rate(kShakeFrameRate);
   if (auto* tree = m_.part<TreeScene>()) tree->stop_idle_timer();
-  stage_.off(Kind::accel, kAccelHandler);
-  stage_.off(Kind::move, kMoveHandler);
-  stage_.off(Kind::release, kReleaseHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::move, kMoveHandler);
+  stage_.handlers().off(Kind::release, kReleaseHandler);
   take_story_step(stage_, false);
 }
 
 void AutomaticScene::albero_selvora_vento() {
   place_back_home_buttons(stage_, "torna_home2", "torna_home_iphone2", HiddenPhoneButton::moved);
   stage_.set_frame_rate(kWindFrameRate);
-  stage_.set_input_mode(InputMode::touch);
-  stage_.on(Kind::touch_begin, kWindTouch, m_.clip().shared_from_this(),
-            [this](const Event&) { touch_vento_selvora_stop(); });
+  stage_.input().set_mode(InputMode::touch);
+  stage_.handlers().on(Kind::touch_begin, kWindTouch, m_.clip().shared_from_this(),
+                       [this](const Event&) { touch_vento_selvora_stop(); });
 }
 
 void AutomaticScene::end_of_wind_run() {
   stage_.set_frame_rate(kWindFrameRate);
-  stage_.off(Kind::touch_begin, kWindTouch);
+  stage_.handlers().off(Kind::touch_begin, kWindTouch);
   back_to_tree();
 }
 
 // Any touch ends the wind run early.
 void AutomaticScene::touch_vento_selvora_stop() {
-  stage_.off(Kind::touch_begin, kWindTouch);
+  stage_.handlers().off(Kind::touch_begin, kWindTouch);
   back_to_tree();
 }
 

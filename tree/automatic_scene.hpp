@@ -31,7 +31,7 @@ class AutomaticScene : public MainPart {
 
   MainTimeline& m_;
   Stage& stage_;
-  int loop_acc_animazione = 0;
+  int loop_acc_animazione_ = 0;
 };
 
 }  // namespace selvora

@@ -18,7 +18,7 @@ constexpr int kShakesBeforeLeaves = 2;
 class CrownStandby : public Behaviour {
  public:
   explicit CrownStandby(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
+    stop_on_frame(1);
     on_frame(2, [this] { this->self().play(); });
     on_frame(3, [this] { rustle(); });
     on_frame(22, [this] { end_of_shake(); });
@@ -28,7 +28,7 @@ class CrownStandby : public Behaviour {
   }
 
  private:
-  void rustle() { self().stage().sound().play("SELVORA_medium", 0, 0); }
+  void rustle() { play_sound("SELVORA_medium"); }
 
   void end_of_shake() {
     ++selvora_livello_click;

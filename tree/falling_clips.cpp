@@ -33,7 +33,7 @@ constexpr FallingClip kFallingClips[] = {
 class FallingAnimal : public Behaviour {
  public:
   FallingAnimal(Clip& self, const FallingClip& clip) : Behaviour(self), clip_(clip) {
-    on_frame(1, [this] { this->self().stop(); });
+    stop_on_frame(1);
     on_frame(2, [this] { handOver(); });
   }
 
@@ -51,6 +51,12 @@ class FallingAnimal : public Behaviour {
 
 std::span<const FallingClip> falling_clips() {
   return kFallingClips;
+}
+
+const FallingClip* falling_clip(std::string_view instance) {
+  for (const FallingClip& clip : kFallingClips)
+    if (instance == clip.instance) return &clip;
+  return nullptr;
 }
 
 void install_falling_clips(Behaviours& behaviours) {

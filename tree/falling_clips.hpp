@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace selvora {
 
@@ -16,6 +17,8 @@ struct FallingClip {
 
 /// The fourteen falling-animal clips.
 std::span<const FallingClip> falling_clips();
+/// The falling-animal clip of instance name `instance`, or nullptr.
+const FallingClip* falling_clip(std::string_view instance);
 
 /// Binds each falling-animal clip class: it rests on frame 1; played, its frame 2 stops and
 /// moves the main timeline to frame 1 of its scene.

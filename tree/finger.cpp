@@ -29,8 +29,9 @@ void TreeScene::mouseDownHandler(const Event& e) {
   timers_.direzioneTimer->start();
   timers_.idleTimer->stop();
 
-  stage_.on(Kind::move, kMoveHandler, owner(), [this](const Event& m) { drag(m); });
-  stage_.on(Kind::release, kReleaseHandler, owner(), [this](const Event& r) { mouseUpHandler(r); });
+  stage_.handlers().on(Kind::move, kMoveHandler, owner(), [this](const Event& m) { drag(m); });
+  stage_.handlers().on(Kind::release, kReleaseHandler, owner(),
+                       [this](const Event& r) { mouseUpHandler(r); });
   s_.Nome_MovieclipClick = e.target;
 
   if (e.target == "selvoraMuove") {
@@ -107,8 +108,8 @@ void TreeScene::mouseUpHandler(const Event&) {
   s_.rotazioneAlbero = trunk_rotation();
   s_.estremi = std::fabs(s_.rotazioneAlbero);
   timers_.idleTimer->stop();
-  stage_.off(Kind::move, kMoveHandler);
-  stage_.off(Kind::release, kReleaseHandler);
+  stage_.handlers().off(Kind::move, kMoveHandler);
+  stage_.handlers().off(Kind::release, kReleaseHandler);
 
   const double r = s_.rotazioneAlbero;
   if (r <= -kBentRelease || r >= kBentRelease) {

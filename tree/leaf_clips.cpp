@@ -22,7 +22,7 @@ class PoolLeaf : public RestingClip {
 class StandbyLeaves : public Behaviour {
  public:
   explicit StandbyLeaves(Clip& self) : Behaviour(self) {
-    for (int frame : {1, 24, 55, 83, 112}) on_frame(frame, [this] { this->self().stop(); });
+    for (int frame : {1, 24, 55, 83, 112}) stop_on_frame(frame);
   }
 };
 

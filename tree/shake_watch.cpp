@@ -39,7 +39,7 @@ void TreeScene::runSelvoraTimer() {
 void TreeScene::onAccUpdate(const Event& e) {
   if (e.ax < kUnitAcc && e.ay < kUnitAcc && e.az < kUnitAcc) return;
   disarm();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   stop_idle_timer();
   remove_focus_pair(stage_, kTreeFocusPair);
   stage_.set_frame_rate(kHandOverFrameRate);
@@ -49,7 +49,7 @@ void TreeScene::onAccUpdate(const Event& e) {
 void TreeScene::runIdleAnimation() {
   stage_.set_frame_rate(kHandOverFrameRate);
   stop_idle_timer();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   stop_input();
   remove_focus_pair(stage_, kTreeFocusPair);
   m_.clip().goto_and_play("Selvora_Automatica", "albero_selvora_vento");

@@ -9,7 +9,6 @@
 #include "core/focus_pairs.hpp"
 #include "core/stores.hpp"
 #include "runtime/needs.hpp"
-#include "tree/falling_clips.hpp"
 #include "tree/story_table.hpp"
 #include "tree/tree_scene.hpp"
 
@@ -19,12 +18,6 @@ namespace {
 
 constexpr double kChoiceDelayMs = 300;
 constexpr double kFallFrameRate = 25;
-
-const FallingClip* falling_clip(std::string_view instance) {
-  for (const FallingClip& clip : falling_clips())
-    if (instance == clip.instance) return &clip;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -67,7 +60,7 @@ void TreeScene::carica_livello_game() {
   timers_.selvoraTimer->set_handler(nullptr);
   timers_.direzioneTimer->set_handler(nullptr);
   stop_input();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   pending_choice_ = stage_.after(kChoiceDelayMs, owner(), [this] {
     pending_choice_.reset();
     // Whatever road left the tree scene meanwhile wins over the fall.
@@ -79,7 +72,7 @@ void TreeScene::carica_livello_game() {
 void TreeScene::alberoScosso() {
   stage_.set_frame_rate(kFallFrameRate);
   stop_idle_timer();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   stop_input();
   if (!s_.flag_scuotimento_caduta_animale) {
     // The set-up ran again while the choice was pending: the tree starts afresh instead.
@@ -95,20 +88,19 @@ void declare_story_scenes(Needs& n) {
     std::vector<std::string> out;
     const Symbol* main = library.symbol("main");
     if (!main) return out;
-    auto need = [&](const char* scene, int count) {
+    auto need = [&](const std::string& scene, int count) {
       if (!main->scene_named(scene))
         out.push_back(main->file + ": symbol main: missing scene \"" + scene +
                       "\", entered by the story at count_scossa " + std::to_string(count));
     };
     for (const StoryStep& step : story_table()) {
-      if (step.scene) need(step.scene, step.count);
+      const std::string scene = scene_of(step);
+      if (scene.empty())
+        out.push_back(std::string("story: no falling-animal clip ") + step.falls);
+      else
+        need(scene, step.count);
       if (std::string_view(step.ends_at) != kTree && std::string_view(step.ends_at) != kHome)
         need(step.ends_at, step.count);
-      if (!step.falls) continue;
-      if (const FallingClip* clip = falling_clip(step.falls))
-        need(clip->scene(step.next), step.count);
-      else
-        out.push_back(std::string("story: no falling-animal clip ") + step.falls);
     }
     return out;
   });

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tree/falling_clips.hpp"
+
 namespace selvora {
 
 namespace {
@@ -78,10 +80,20 @@ const StoryStep* story_step(int count) {
   return nullptr;
 }
 
-const char* bird_scene_after_kangaroo(int count) {
-  for (const StoryStep& s : kStory)
-    if (s.falls && std::string_view(s.falls) == "cangu" && s.next == count) return s.ends_at;
-  return "07_CORVI";
+std::string scene_of(const StoryStep& step) {
+  if (step.scene) return step.scene;
+  const FallingClip* clip = falling_clip(step.falls);
+  return clip ? clip->scene(step.next) : "";
+}
+
+const char* story_scene_end(const std::string& scene, int count) {
+  const StoryStep* first = nullptr;
+  for (const StoryStep& step : kStory) {
+    if (scene_of(step) != scene) continue;
+    if (step.next == count) return step.ends_at;
+    if (!first) first = &step;
+  }
+  return first ? first->ends_at : kTree;
 }
 
 }  // namespace selvora

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 namespace selvora {
 
@@ -22,7 +23,11 @@ inline constexpr const char* kHome = "home";  ///< the home screen
 std::span<const StoryStep> story_table();
 /// The row of `count`, or nullptr for a value the counter never takes.
 const StoryStep* story_step(int count);
-/// The bird scene that follows the kangaroo's scene, by the counter its step left.
-const char* bird_scene_after_kangaroo(int count);
+/// The scene that `step` enters: its own, or the one its falling animal hands over to.
+std::string scene_of(const StoryStep& step);
+/// Where the end of story scene `scene` leads (kTree, kHome or a bird scene) with the counter at
+/// `count`: as the step that entered it and left the counter there says. A scene entered off the
+/// story ends as on its first step, and one of no step (a bird scene) at the tree.
+const char* story_scene_end(const std::string& scene, int count);
 
 }  // namespace selvora

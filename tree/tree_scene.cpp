@@ -17,7 +17,6 @@ constexpr double kSelvoraTimerMs = 2000;
 constexpr double kIdleTimerMs = 8000;
 constexpr double kArmSwingSeconds = 0.4;
 constexpr double kTreeFrameRate = 35;
-constexpr int kTreeFirstFrame = 1086;
 
 }  // namespace
 
@@ -31,9 +30,9 @@ TreeScene::TreeScene(MainTimeline& m) : m_(m), stage_(m.stage()), leaves_(m.stag
 // Frame 1: every visit starts from the same state.
 void TreeScene::setup() {
   RootState& root = m_.root();
-  root.label_prefix = "start_home_selvora";
-  root.label_prefix_iphone = "start_home_iphone_selvora";
-  root.frame_end_livello_game = 240;
+  root.label_prefix = kTreeTabletReturn;
+  root.label_prefix_iphone = kTreePhoneReturn;
+  root.frame_end_livello_game = kTreeEndFrame;
   root.movieclip_livello = "";
   m_.clip().stop();
 
@@ -53,10 +52,12 @@ void TreeScene::setup() {
   create_animators();
   leaves_.rewind();
 
-  stage_.set_input_mode(InputMode::touch);
-  stage_.on(Kind::press, kPressHandler, owner(), [this](const Event& e) { mouseDownHandler(e); });
-  stage_.off(Kind::accel, kAccelHandler);
-  stage_.on(Kind::accel, kAccelHandler, owner(), [this](const Event& e) { onAccUpdate(e); });
+  stage_.input().set_mode(InputMode::touch);
+  stage_.handlers().on(Kind::press, kPressHandler, owner(),
+                       [this](const Event& e) { mouseDownHandler(e); });
+  stage_.handlers().off(Kind::accel, kAccelHandler);
+  stage_.handlers().on(Kind::accel, kAccelHandler, owner(),
+                       [this](const Event& e) { onAccUpdate(e); });
 }
 
 // Frame 5, reached by playing from "restart_scuoti": back to a fresh set-up.
@@ -98,7 +99,7 @@ void TreeScene::disarm() {
     t->stop();
   }
   stop_idle_timer();
-  stage_.off(Kind::accel, kAccelHandler);
+  stage_.handlers().off(Kind::accel, kAccelHandler);
   if (pending_choice_) pending_choice_->cancelled = true;
   pending_choice_.reset();
 }
@@ -109,9 +110,9 @@ void TreeScene::stop_idle_timer() {
 }
 
 void TreeScene::stop_input() {
-  stage_.off(Kind::press, kPressHandler);
-  stage_.off(Kind::move, kMoveHandler);
-  stage_.off(Kind::release, kReleaseHandler);
+  stage_.handlers().off(Kind::press, kPressHandler);
+  stage_.handlers().off(Kind::move, kMoveHandler);
+  stage_.handlers().off(Kind::release, kReleaseHandler);
 }
 
 Clip* TreeScene::trunk() const {

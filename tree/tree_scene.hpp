@@ -14,8 +14,11 @@ class Needs;
 
 // Names under which the tree scene registers its handlers; the automatic tree scene removes
 // some of them.
-inline constexpr const char* kTreeScene = "00_SELVORA";
 inline constexpr const char* kTreeFocusPair = "ANIMALE_SC_selvora";
+// What the tree's start frame publishes for the back-home button, as a story scene's does.
+inline constexpr const char* kTreeTabletReturn = "start_home_selvora";
+inline constexpr const char* kTreePhoneReturn = "start_home_iphone_selvora";
+inline constexpr int kTreeEndFrame = 240;
 inline constexpr const char* kPressHandler = "mouseDownHandler";
 inline constexpr const char* kMoveHandler = "drag";
 inline constexpr const char* kReleaseHandler = "mouseUpHandler";

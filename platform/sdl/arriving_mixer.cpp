@@ -1,5 +1,7 @@
 #include "platform/sdl/arriving_mixer.hpp"
 
+#include <chrono>
+
 namespace selvora::sdl {
 
 void ArrivingMixer::begin() {
@@ -7,11 +9,20 @@ void ArrivingMixer::begin() {
 }
 
 SdlMixer& ArrivingMixer::mixer() const {
-  if (!mixer_) {
-    mixer_ = coming_.valid() ? coming_.get() : make_();
-    mixer_->set_gain(gain_);
-  }
+  if (!mixer_) adopt(coming_.valid() ? coming_.get() : make_());
   return *mixer_;
+}
+
+SdlMixer* ArrivingMixer::arrived() const {
+  const bool ready =
+      coming_.valid() && coming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!mixer_ && ready) adopt(coming_.get());
+  return mixer_.get();
+}
+
+void ArrivingMixer::adopt(std::unique_ptr<SdlMixer> made) const {
+  mixer_ = std::move(made);
+  mixer_->set_gain(gain_);
 }
 
 void ArrivingMixer::set_gain(double gain) {

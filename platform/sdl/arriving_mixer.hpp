@@ -22,6 +22,8 @@ class ArrivingMixer final : public SoundPlayer {
   void begin();
   /// The mixer; waits for it, or makes it now if it was not begun.
   SdlMixer& mixer() const;
+  /// The mixer if it has been made, without waiting for it; else nullptr.
+  SdlMixer* arrived() const;
 
   ChannelId play(const std::string& asset, double from_ms, int loops) override {
     return mixer().play(asset, from_ms, loops);
@@ -34,6 +36,8 @@ class ArrivingMixer final : public SoundPlayer {
   void set_gain(double gain) override;
 
  private:
+  void adopt(std::unique_ptr<SdlMixer> made) const;
+
   Make make_;
   // Mutable: asking for a sound position makes the mixer first.
   mutable std::future<std::unique_ptr<SdlMixer>> coming_;

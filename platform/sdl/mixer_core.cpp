@@ -16,11 +16,13 @@ double frames_to_ms(std::int64_t frames) {
 ChannelId MixerCore::play(const std::string& asset, double from_ms, int loops) {
   const SoundAsset* sound = bank_.find(asset);
   if (!sound) return kNoChannel;
+  // The book asks where a sound ended only through the channel it last started.
+  std::erase_if(ended_, [sound](const auto& entry) { return entry.second.sound == sound; });
   const ChannelId id = ++last_id_;
   const auto length = static_cast<std::int64_t>(sound->samples.size());
   const std::int64_t start = std::llround(std::max(0.0, from_ms) * kMixRate / 1000.0);
   if (start >= length) {
-    ended_[id] = sound->length_ms;  // every pass is empty: finished before it began
+    ended_[id] = {sound, sound->length_ms};  // every pass is empty: finished before it began
     return id;
   }
   sounding_.push_back({id, sound, start, start, std::max(0, loops)});
@@ -32,7 +34,7 @@ double MixerCore::position(ChannelId channel) const {
     if (c.id == channel) return frames_to_ms(c.cursor);
   }
   const auto it = ended_.find(channel);
-  return it == ended_.end() ? 0.0 : it->second;
+  return it == ended_.end() ? 0.0 : it->second.position_ms;
 }
 
 bool MixerCore::playing(ChannelId channel) const {
@@ -54,7 +56,7 @@ void MixerCore::stop_all() {
 }
 
 void MixerCore::end(const Channel& channel, double position_ms) {
-  ended_[channel.id] = position_ms;
+  ended_[channel.id] = {channel.sound, position_ms};
 }
 
 bool MixerCore::run(Channel& channel, std::int64_t frames, float* out, int out_channels) {

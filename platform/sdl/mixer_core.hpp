@@ -25,6 +25,8 @@ class MixerCore {
   double position(ChannelId channel) const;
   /// True while the channel still sounds.
   bool playing(ChannelId channel) const;
+  /// True while any channel sounds.
+  bool sounding() const { return !sounding_.empty(); }
   /// Stops one channel where it is.
   void stop(ChannelId channel);
   /// Stops every channel where it is.
@@ -51,11 +53,18 @@ class MixerCore {
   void advance_sounding(std::int64_t frames, float* out, int out_channels);
   void end(const Channel& channel, double position_ms);
 
+  struct Ended {
+    const SoundAsset* sound;
+    double position_ms;
+  };
+
   SoundBank bank_;
   ChannelId last_id_ = kNoChannel;
   std::vector<Channel> sounding_;
-  std::unordered_map<ChannelId, double> ended_;  // position at which each silent channel rests
-  float gain_ = 1, mixed_gain_ = 1;              // the gain asked for, and the last one mixed at
+  // Where each silent channel rests: the last ended channel of each sound at most, beside those
+  // still sounding, however long the book plays.
+  std::unordered_map<ChannelId, Ended> ended_;
+  float gain_ = 1, mixed_gain_ = 1;  // the gain asked for, and the last one mixed at
 };
 
 }  // namespace selvora::sdl

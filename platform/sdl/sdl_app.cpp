@@ -14,6 +14,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/arriving_mixer.hpp"
 #include "platform/sdl/art_ahead.hpp"
@@ -26,6 +27,8 @@
 #include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/opening_art.hpp"
+#include "platform/sdl/recording_file.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 #include "platform/sdl/reported_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
@@ -37,6 +40,8 @@
 #include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_script.hpp"
 #include "platform/web/desktop_web.hpp"
+#include "runtime/data_folder_lock.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/screen_area.hpp"
 #include "runtime/script/scripted_web.hpp"
 #include "runtime/script/setup.hpp"
@@ -56,6 +61,10 @@ constexpr int kUntilAnEvent = -1;
 // racing through every frame it missed.
 constexpr Uint64 kStallMs = 2000;
 constexpr double kWindowShareOfDesktop = 0.9;
+// The audio device rests (closes) once nothing has sounded for this long; while it is open the
+// loop looks again at least this often.
+constexpr double kMixerRestAfterMs = 250;
+constexpr double kMixerLookMs = 250;
 #ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 256 * 1024;
 constexpr int kMallocArenas = 2;
@@ -159,11 +168,17 @@ class DeviceApp {
                      desktop_web_ ? *desktop_web_ : static_cast<WebView&>(web_), outside_, stores_,
                      events_, setup.device, &renderer_}),
         stage_input_(stage_),
-        recorder_(run.record ? std::make_unique<SessionRecorder>(*run.record, stage_, stage_input_)
+        recorder_(run.record ? std::make_unique<SessionRecorder>(
+                                   [&file = *run.record](const std::string& line) {
+                                     file.write_line(line);
+                                   },
+                                   stage_, stage_input_)
                              : nullptr),
         input_(recorder_ ? *recorder_ : static_cast<InputTarget&>(stage_input_)),
         script_(std::move(commands), script_hooks(data_dir)) {
     web_.set_network(setup.network);
+    // The device's writes (up to tens of ms each) never hold up a frame.
+    stores_.write_behind(log_warning);
     const uint64_t seed = setup.seed ? *setup.seed : SDL_GetPerformanceCounter() % kSeedLimit;
     stage_.random().seed(seed);
     if (recorder_) recorder_->begin(setup, seed, data_dir, std::time(nullptr));
@@ -204,6 +219,7 @@ class DeviceApp {
   void handle(const SDL_Event& e);
   void show();
   void adopt_ahead();
+  void rest_mixer();
   void watch_touch_to_sound(const SDL_Event& e, ChannelId before);
   WindowGeometry geometry() const;
   int sleep_ms();
@@ -239,6 +255,8 @@ class DeviceApp {
   Uint64 wake_ticks_ = 0;  // when the loop's last sleep was to end at the latest
   bool quit_ = false;
   bool redraw_ = false;
+  bool input_since_shown_ = false;
+  bool mixer_awake_ = true;  // the audio device is open, or still being opened
   Align shown_align_ = Align::bottom;
   uint64_t shown_frames_ = 0;
   double first_frame_ms_ = -1;
@@ -254,11 +272,13 @@ double DeviceApp::book_now() {
   return static_cast<double>(ticks - start_ticks_ - stalled_ms_);
 }
 
+// Every frame's logic up to the clock's present, none of them drawn: however late the loop is,
+// no frame is dropped, and only the latest is drawn (show).
 void DeviceApp::catch_up() {
   const double now = book_now();
   if (recorder_) recorder_->before_advance(now);
   script_.play_due(stage_, now);
-  stage_.advance_to(now);
+  stage_.play_to(now);
 }
 
 WindowGeometry DeviceApp::geometry() const {
@@ -308,6 +328,7 @@ void DeviceApp::handle(const SDL_Event& e) {
   catch_up();  // input lands at its own moment of the book's clock
   const ChannelId before = report_ ? mixer_.mixer().last_started() : kNoChannel;
   input_.handle(e, geometry());
+  input_since_shown_ = true;
   if (report_) watch_touch_to_sound(e, before);
 }
 
@@ -316,6 +337,13 @@ void DeviceApp::handle(const SDL_Event& e) {
 void DeviceApp::adopt_ahead() {
   ahead_.turn(stage_.main(),
               run_.places_ahead ? run_.places_ahead(stage_) : std::vector<std::string>{});
+}
+
+// While nothing sounds the audio device rests, so that no thread of it wakes on a still screen;
+// the next sound opens it again.
+void DeviceApp::rest_mixer() {
+  SdlMixer* mixer = mixer_.arrived();
+  mixer_awake_ = !mixer || mixer->rest_if_quiet(kMixerRestAfterMs);
 }
 
 // From a touch's timestamp to the first sample of the sound it started leaving the mixer, plus
@@ -333,18 +361,31 @@ void DeviceApp::watch_touch_to_sound(const SDL_Event& e, ChannelId before) {
   touched_at_ = e.common.timestamp;
 }
 
-// Draws what the stage has not drawn by itself: after a resize or an expose, or when only the
-// alignment changed (the stage compares what it draws, not where).
+// Draws the latest frame or an input's answer, if it shows anything new, and what the stage would
+// not draw by itself: after a resize or an expose, or when only the alignment changed (the stage
+// compares what it draws, not where).
 void DeviceApp::show() {
+  // What an input's handlers changed is drawn at once, not at the next frame's time (40 ms away
+  // in a scene of 25 frames a second); else the latest frame, if it shows anything new.
+  if (std::exchange(input_since_shown_, false))
+    stage_.draw(false);
+  else
+    stage_.draw_latest();
   if (stage_.frames_drawn() != shown_frames_) shown_align_ = stage_.align();
   if (redraw_ || stage_.align() != shown_align_) {
     stage_.draw(true);
     redraw_ = false;
     shown_align_ = stage_.align();
   }
-  if (report_)
+  if (report_) {
     for (uint64_t n = shown_frames_; n < stage_.frames_drawn(); ++n)
       report_->frames_drawn_ms.push_back(clock_.now());
+    if (report_->shown && stage_.frames_drawn() != shown_frames_) {
+      int width = 0, height = 0;
+      SDL_GetWindowSize(video_.window(), &width, &height);
+      report_->shown(stage_, width, height);
+    }
+  }
   if (first_frame_ms_ < 0 && renderer_.pieces_drawn() > 0) {
     first_frame_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.launched)
@@ -357,13 +398,16 @@ void DeviceApp::show() {
 
 // Until the stage's next frame that can change something or its next timer, the script's next
 // step, or the next frame's time while a move is held or art is made ahead (handed over in the
-// loop's turns); while a still stage waits for nothing, until an event.
+// loop's turns), and within a quarter second while the audio device is open (to let it rest);
+// while a
+// still stage waits for nothing, until an event.
 int DeviceApp::sleep_ms() {
+  const Uint64 ticks = SDL_GetTicks64();
+  const double now = static_cast<double>(ticks - start_ticks_ - stalled_ms_);
   double next = std::min(stage_.next_wake_ms(), script_.next_due_ms(stage_));
   if ((recorder_ && recorder_->holds_move()) || ahead_.under_way() > 0)
     next = std::min(next, stage_.next_frame_ms());
-  const Uint64 ticks = SDL_GetTicks64();
-  const double now = static_cast<double>(ticks - start_ticks_ - stalled_ms_);
+  if (mixer_awake_) next = std::min(next, now + kMixerLookMs);
   const bool page_open = desktop_web_ && desktop_web_->is_open();
   if (!page_open && std::isinf(next)) {
     wake_ticks_ = std::numeric_limits<Uint64>::max();
@@ -381,7 +425,7 @@ int DeviceApp::run(DeviceReport* report) {
   stage_.start();
   show();
   mixer_.begin();
-  while (!quit_ && !(run_.close_at_end && script_.finished())) {
+  while (!quit_ && !ending_signal() && !(run_.close_at_end && script_.finished())) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, sleep_ms())) {
       handle(e);
@@ -392,12 +436,14 @@ int DeviceApp::run(DeviceReport* report) {
     catch_up();
     show();
     adopt_ahead();
+    rest_mixer();
   }
   if (recorder_) recorder_->end();
   stores_.flush();
   if (report) {
     report->first_frame_ms = first_frame_ms_;
     report->renderer = video_.renderer_name();
+    report->stalled_ms = static_cast<double>(stalled_ms_);
   }
   if (script_.status() == 0) return 0;
   std::cerr << "selvora: script " << script_.message() << "\n";
@@ -424,6 +470,14 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, kMallocArenas);
 #endif
   set_hints();
+  // SIGHUP, SIGTERM and SIGINT close the window as its close button does (SDL's own handlers
+  // hear only the last two).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  hear_ending_signals([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   const Subsystem video_up(SDL_INIT_VIDEO);
   if (!video_up.up()) {
     log_error(std::string("no video (") + SDL_GetError() + ")");
@@ -441,6 +495,11 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   if (data_dir.empty()) {
     log_error(std::string("no folder for the book's stores (") + SDL_GetError() +
               "); name one with --data-dir");
+    return kCannotRun;
+  }
+  const auto held = DataFolderLock::take(data_dir, error);
+  if (!held) {
+    log_error(error);
     return kCannotRun;
   }
   const Subsystem sensors_up(SDL_INIT_SENSOR);
@@ -461,12 +520,14 @@ int run_on_device(const DeviceRun& run, DeviceReport* report) {
   VideoOptions options;
   options.width = size.width;
   options.height = size.height;
-  options.software = software_draws_best();
+  const RendererChoice choice = choose_renderer(size.width, size.height);
+  options.software = choice.software;
   auto video = SdlVideo::open(options, error);
   if (!video || !video->window()) {
     log_error("cannot open a window (" + (video ? std::string(SDL_GetError()) : error) + ")");
     return kCannotRun;
   }
+  log_info("renderer: " + video->renderer_name() + " (" + choice.why + ")");
   if (!run.icon.empty()) {
     const std::string why = set_window_icon(video->window(), run.icon);
     if (!why.empty()) log_warning("window icon " + run.icon.string() + ": " + why);

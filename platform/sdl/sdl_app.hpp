@@ -21,6 +21,8 @@ class Stage;
 
 namespace selvora::sdl {
 
+class RecordingFile;
+
 /// A run of the book on the device.
 struct DeviceRun {
   const Library& library;
@@ -39,7 +41,7 @@ struct DeviceRun {
   /// Where the session is recorded as a script that plays back the same headless, if anywhere.
   /// While recording, pages are shown offline and the book hears sound positions on its own
   /// clock, as in a headless run.
-  std::ostream* record = nullptr;
+  RecordingFile* record = nullptr;
   /// Where the book still loads while the window opens: whether `library` and `behaviours`
   /// loaded (false: the run ends with status 2). Not valid: they are loaded already.
   std::shared_future<bool> book_loaded = {};
@@ -56,6 +58,12 @@ struct DeviceReport {
   std::vector<double> frames_drawn_ms;  ///< when each frame was drawn, in ms of the book's clock
   std::vector<double> wakeups_ms;       ///< when the loop woke, in ms of the book's clock
   std::string renderer;                 ///< "opengl", "software" ...
+  /// The real time the book's clock stood still through, taken for the process being stopped:
+  /// the frames of that time never ran.
+  double stalled_ms = 0;
+  /// Hears each frame the window has just shown, with the stage that drew it and the window's
+  /// size.
+  std::function<void(const Stage&, int width, int height)> shown;
   /// For each touch that started a sound, but the last: from the touch event's timestamp to the
   /// first sample leaving the mixer, plus what the device held queued ahead of it.
   std::vector<double> touch_to_sound_ms;

@@ -2,63 +2,111 @@
 
 #include "platform/sdl/device_log.hpp"
 
+#include <chrono>
+#include <utility>
+
 namespace selvora::sdl {
 
 // Keeps the audio callback out for as long as it lives; on a silent mixer, catches up with the
 // clock instead.
 class SdlMixer::Access {
  public:
-  explicit Access(const SdlMixer& mixer) : mixer_(mixer) {
-    if (mixer_.device_) {
-      SDL_LockAudioDevice(mixer_.device_);
-    } else {
+  explicit Access(const SdlMixer& mixer) : mixer_(mixer), device_(mixer.device_) {
+    if (device_) {
+      SDL_LockAudioDevice(device_);
+    } else if (mixer_.silent_) {
       mixer_.catch_up_with_clock();
     }
   }
   ~Access() {
-    if (mixer_.device_) SDL_UnlockAudioDevice(mixer_.device_);
+    if (device_) SDL_UnlockAudioDevice(device_);
   }
   Access(const Access&) = delete;
   Access& operator=(const Access&) = delete;
 
  private:
   const SdlMixer& mixer_;
+  SDL_AudioDeviceID device_;
 };
 
 SdlMixer::SdlMixer(SoundBank bank, MixerOptions options)
-    : core_(std::move(bank)), clock_ms_(std::move(options.clock_ms)) {
+    : core_(std::move(bank)),
+      device_name_(std::move(options.device)),
+      wanted_channels_(options.channels),
+      clock_ms_(std::move(options.clock_ms)),
+      buffer_frames_(options.buffer_frames) {
   if (!clock_ms_) clock_ms_ = [] { return SDL_GetTicks64(); };
   clock_start_ms_ = clock_ms_();
   audio_initialized_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!audio_initialized_) {
-    log_warning(std::string("no audio (") + SDL_GetError() + "): silent, sounds follow the clock");
+    fall_silent(std::string("no audio (") + SDL_GetError() + ")");
     return;
   }
+  if (!open_device()) {
+    fall_silent(std::string("no audio device (") + SDL_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_initialized_ = false;
+    return;
+  }
+  quiet_since_ = SDL_GetTicks64();
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+bool SdlMixer::open_device() {
   SDL_AudioSpec wanted{};
   wanted.freq = kMixRate;
   wanted.format = AUDIO_F32SYS;
-  wanted.channels = static_cast<Uint8>(options.channels);
-  wanted.samples = static_cast<Uint16>(options.buffer_frames);
+  wanted.channels = static_cast<Uint8>(wanted_channels_);
+  wanted.samples = static_cast<Uint16>(buffer_frames_);
   wanted.callback = &SdlMixer::fill;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
   // No allowed changes: SDL converts to the device's own format behind the callback, so the
   // callback always mixes float frames at kMixRate.
-  device_ = SDL_OpenAudioDevice(options.device.empty() ? nullptr : options.device.c_str(), 0,
-                                &wanted, &obtained, 0);
-  if (!device_) {
-    log_warning(std::string("no audio device (") + SDL_GetError() +
-                "): silent, sounds follow the clock");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audio_initialized_ = false;
-    return;
-  }
+  device_ = SDL_OpenAudioDevice(device_name_.empty() ? nullptr : device_name_.c_str(), 0, &wanted,
+                                &obtained, 0);
+  if (!device_) return false;
   out_channels_ = obtained.channels;
   buffer_frames_ = obtained.samples;
-  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+bool SdlMixer::open_again() {
+  if (open_device()) return true;
+  // A driver of one device at a time opens it again only once the resting one has closed.
+  if (!closing_.valid()) return false;
+  closing_.wait();
+  return open_device();
+}
+
+void SdlMixer::fall_silent(const std::string& why) {
+  log_warning(why + ": silent, sounds follow the clock");
+  silent_ = true;
+  clock_start_ms_ = clock_ms_();
+  clock_frames_ = 0;
+}
+
+bool SdlMixer::rest_if_quiet(double quiet_ms) {
+  if (!device_) return false;
+  const bool closing =
+      closing_.valid() && closing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  if (closing) return true;  // the last rest's device is not closed yet: later
+  {
+    const Access access(*this);
+    if (quiet_since_ == 0 || static_cast<double>(SDL_GetTicks64() - quiet_since_) < quiet_ms)
+      return true;
+  }
+  // Paused, its callback mixes no more; closed on a thread of its own, since a sound server may
+  // hold the close for as long as it buffers (PulseAudio: over a second), and the next sound
+  // opens a device of its own meanwhile.
+  const SDL_AudioDeviceID resting = std::exchange(device_, 0);
+  SDL_PauseAudioDevice(resting, 1);
+  closing_ = std::async(std::launch::async, [resting] { SDL_CloseAudioDevice(resting); });
+  return false;
 }
 
 SdlMixer::~SdlMixer() {
+  if (closing_.valid()) closing_.wait();
   if (device_) SDL_CloseAudioDevice(device_);
   if (audio_initialized_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -67,6 +115,10 @@ void SDLCALL SdlMixer::fill(void* self, Uint8* stream, int bytes) {
   auto& mixer = *static_cast<SdlMixer*>(self);
   const int frames = bytes / static_cast<int>(sizeof(float)) / mixer.out_channels_;
   mixer.core_.mix(reinterpret_cast<float*>(stream), frames, mixer.out_channels_);
+  if (mixer.core_.sounding())
+    mixer.quiet_since_ = 0;
+  else if (mixer.quiet_since_ == 0)
+    mixer.quiet_since_ = SDL_GetTicks64();
   if (mixer.probe_ != kNoChannel && mixer.probe_heard_at_ == 0) {
     mixer.probe_heard_at_ = SDL_GetTicks64();
   }
@@ -80,11 +132,16 @@ void SdlMixer::catch_up_with_clock() const {
 }
 
 ChannelId SdlMixer::play(const std::string& asset, double from_ms, int loops) {
+  const bool waking = !silent_ && !device_;
+  if (waking && !open_again())
+    fall_silent(std::string("the audio device cannot open again (") + SDL_GetError() + ")");
   ChannelId channel = kNoChannel;
   {
     const Access access(*this);
     channel = core_.play(asset, from_ms, loops);
+    if (channel != kNoChannel) quiet_since_ = 0;
   }
+  if (waking && device_) SDL_PauseAudioDevice(device_, 0);
   if (channel == kNoChannel && unknown_logged_.insert(asset).second) {
     log_warning("unknown sound \"" + asset + "\": not played");
   }

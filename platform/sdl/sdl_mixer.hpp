@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -24,6 +25,8 @@ struct MixerOptions {
 
 /// The sound player on SDL's audio device. Without a device it stays silent, logs one line, and
 /// moves its channels on by the clock, so that positions and ends still come as they would.
+/// While nothing sounds the device rests: closed, so that no thread of its own wakes (SDL's audio
+/// thread runs at the pace of its buffers even while paused); the next sound opens it again.
 class SdlMixer final : public SoundPlayer {
  public:
   explicit SdlMixer(SoundBank bank, MixerOptions options = {});
@@ -39,7 +42,12 @@ class SdlMixer final : public SoundPlayer {
   void set_gain(double gain) override;
 
   /// True when no audio device could be opened.
-  bool silent() const { return device_ == 0; }
+  bool silent() const { return silent_; }
+  /// Closes the device if nothing has sounded for `quiet_ms` (it opens again at the next play);
+  /// returns whether it is still open, to be asked again later.
+  bool rest_if_quiet(double quiet_ms);
+  /// True while the device is open.
+  bool awake() const { return device_ != 0; }
   /// Plays `asset` once and returns the ms from play() until the device buffer holding its first
   /// sample was handed over; nothing when silent, unknown, or not heard within a second.
   std::optional<double> measure_start_latency_ms(const std::string& asset);
@@ -56,10 +64,21 @@ class SdlMixer final : public SoundPlayer {
   class Access;
   static void SDLCALL fill(void* self, Uint8* stream, int bytes);
   void catch_up_with_clock() const;
+  /// Opens the device, paused; false, with SDL's error, when it cannot be.
+  bool open_device();
+  /// Opens the device again after a rest; false when it cannot be.
+  bool open_again();
+  /// Without its device from here on: silent, following the clock from now.
+  void fall_silent(const std::string& why);
 
   // Mutable: a silent mixer's const queries first bring its channels up to the clock.
   mutable MixerCore core_;
-  SDL_AudioDeviceID device_ = 0;
+  std::string device_name_;
+  int wanted_channels_ = 2;
+  SDL_AudioDeviceID device_ = 0;  // 0 while resting, or when silent
+  bool silent_ = false;
+  Uint64 quiet_since_ = 0;     // SDL's ticks when the last sound ended; 0 while one sounds
+  std::future<void> closing_;  // the close of the device that went to rest last
   bool audio_initialized_ = false;
   int out_channels_ = 2;
   std::function<std::uint64_t()> clock_ms_;

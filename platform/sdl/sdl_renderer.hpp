@@ -71,8 +71,6 @@ class SdlRenderer final : public Renderer {
   std::uint64_t pieces_drawn() const { return pieces_drawn_; }
   /// Pixels per design unit of the last frame, the scale art is rasterized at; 0 before one.
   double scale() const { return scale_; }
-  /// This frame's transform from design units to the target's pixels.
-  const Affine& design_to_pixels() const { return design_to_pixels_; }
   SDL_Renderer* sdl() const { return sdl_; }
 
  private:

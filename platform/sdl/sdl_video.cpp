@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/sdl/device_log.hpp"
-#include "platform/sdl/gpu_presence.hpp"
+#include "platform/sdl/renderer_choice.hpp"
 
 namespace selvora::sdl {
 
@@ -20,7 +20,7 @@ int driver_index(const char* name) {
 }  // namespace
 
 bool software_draws_best() {
-  return !gpu_present() && !SDL_getenv("SDL_RENDER_DRIVER");
+  return choose_renderer(768, 1024).software;
 }
 
 std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::string& error) {

@@ -15,9 +15,8 @@ struct VideoOptions {
   bool software = false;  // skip OpenGL and draw with SDL's software renderer
 };
 
-/// Whether a window here is best drawn by SDL's software renderer: where there is no GPU, OpenGL
-/// is only Mesa's software rasterizer, and SDL's own renderer draws the book sooner, in less memory
-/// (no LLVM) and in less time per frame. SDL_RENDER_DRIVER in the environment has the last word.
+/// Whether a window of the design area's size is best drawn here by SDL's software renderer
+/// (choose_renderer).
 bool software_draws_best();
 
 /// SDL's video, a window and its renderer: OpenGL when it can be had, else SDL's software

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <ostream>
 
 #include "runtime/event_sink.hpp"
+#include "runtime/script/script.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/stores.hpp"
 
@@ -43,7 +43,7 @@ void SessionRecorder::begin(const ScriptSetup& setup, uint64_t seed, const std::
   const DeviceInfo& d = setup.device;
   const std::string screen = std::to_string(d.screen_width) + "x" +
                              std::to_string(d.screen_height) + "@" + exact_number(d.dpi);
-  line("# A session of Selvora recorded in the window on " + utc_date(now) + ".");
+  line(std::string(kRecordingBegins) + " in the window on " + utc_date(now) + ".");
   const std::string languages =
       d.preferred_languages.empty() ? "none named" : joined(d.preferred_languages);
   line("# Device: " + screen + ", " + d.manufacturer + "; languages " + languages +
@@ -78,6 +78,7 @@ void SessionRecorder::before_advance(double now_ms) {
 
 void SessionRecorder::end() {
   wait_until_now();
+  line(std::string(kRecordingEnds));
 }
 
 void SessionRecorder::press(Point p) {
@@ -138,8 +139,7 @@ void SessionRecorder::wait_until_now() {
 }
 
 void SessionRecorder::line(const std::string& text) {
-  out_ << text << '\n';
-  out_.flush();  // what was recorded up to a crash is kept
+  out_(text);
 }
 
 }  // namespace selvora::sdl

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
-#include <iosfwd>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,8 +25,10 @@ namespace selvora::sdl {
 /// at most one move per frame, and the script holds exactly the moves the book saw.
 class SessionRecorder final : public InputTarget {
  public:
-  SessionRecorder(std::ostream& out, Stage& stage, InputTarget& book)
-      : out_(out), stage_(stage), book_(book) {}
+  /// Each line of the script, without its end, goes to `out`.
+  using Lines = std::function<void(const std::string&)>;
+  SessionRecorder(Lines out, Stage& stage, InputTarget& book)
+      : out_(std::move(out)), stage_(stage), book_(book) {}
 
   /// The note at the top (the date `now`, the device, its languages) and the lines before
   /// `start`: the device's facts from `setup`, the random source's `seed`, and the values of the
@@ -37,7 +39,8 @@ class SessionRecorder final : public InputTarget {
   void before_advance(double now_ms);
   /// True while a move waits for the next frame or timer.
   bool holds_move() const { return held_move_.has_value(); }
-  /// A last wait up to the book's present time, so that the playback runs as long as the session.
+  /// A last wait up to the book's present time, so that the playback runs as long as the
+  /// session, and the line that ends every recording (without it, a playback says it is cut).
   void end();
 
   void press(Point p) override;
@@ -54,7 +57,7 @@ class SessionRecorder final : public InputTarget {
   void line(const std::string& text);
   void hand_over_move();
 
-  std::ostream& out_;
+  Lines out_;
   Stage& stage_;
   InputTarget& book_;
   double written_ms_ = 0;  // the book's time that the script's waits have reached

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/sdl/sound_bank.hpp"
+#include "runtime/sound_check.hpp"
 
 namespace selvora::sdl {
 
@@ -63,6 +64,10 @@ DecodedSound decode_wav(const std::filesystem::path& file) {
     return failure(std::string("cannot read WAV: ") + SDL_GetError());
   }
   const std::unique_ptr<Uint8, WavFree> data(raw);
+  const int frame_bytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  const SoundFacts facts{wav.channels, static_cast<double>(wav.freq),
+                         frame_bytes > 0 ? static_cast<double>(bytes / frame_bytes) : 0};
+  if (std::string fault = sound_fault(facts); !fault.empty()) return failure(std::move(fault));
   return to_mix_format(data.get(), bytes, wav.format, wav.channels, wav.freq);
 }
 
@@ -73,10 +78,18 @@ DecodedSound decode_ogg(const std::filesystem::path& file) {
     return failure("cannot read Ogg Vorbis (missing file or not Vorbis)");
   }
   const long rate = ov_info(ogg.get(), -1)->rate;
-  std::vector<float> mono;
-  if (const ogg_int64_t frames = ov_pcm_total(ogg.get(), -1); frames > 0) {
-    mono.reserve(static_cast<std::size_t>(frames));
+  const ogg_int64_t total = ov_pcm_total(ogg.get(), -1);
+  for (int link = 0; link < ov_streams(ogg.get()); ++link) {
+    const vorbis_info* info = ov_info(ogg.get(), link);
+    const SoundFacts facts{info->channels, static_cast<double>(info->rate),
+                           static_cast<double>(std::max<ogg_int64_t>(total, 1))};
+    if (std::string fault = sound_fault(facts); !fault.empty()) return failure(std::move(fault));
   }
+  // What the last page claims may be less than the file holds: decoding stops at the longest.
+  const auto most_frames =
+      static_cast<std::size_t>(kLongestSoundSeconds * static_cast<double>(rate));
+  std::vector<float> mono;
+  if (total > 0) mono.reserve(static_cast<std::size_t>(total));
   for (;;) {
     float** pcm = nullptr;
     int section = 0;
@@ -91,7 +104,10 @@ DecodedSound decode_ogg(const std::filesystem::path& file) {
       for (int c = 0; c < channels; ++c) sum += pcm[c][i];
       mono.push_back(sum / static_cast<float>(channels));
     }
+    if (mono.size() > most_frames)
+      return failure(sound_fault({1, double(rate), double(mono.size())}));
   }
+  if (mono.empty()) return failure(sound_fault({1, static_cast<double>(rate), 0}));
   if (rate == kMixRate) return {to_16_bit(mono), {}};
   return to_mix_format(reinterpret_cast<const Uint8*>(mono.data()),
                        static_cast<Uint32>(mono.size() * sizeof(float)), AUDIO_F32SYS, 1,

@@ -38,19 +38,19 @@ void WindowScript::play_due(Stage& stage, double now_ms) {
         if (pending_.front().at_ms > now_ms) return;
         const Timed step = std::move(pending_.front());
         pending_.pop_front();
-        stage.advance_to(step.at_ms);
+        stage.play_to(step.at_ms);
         step.fn();
         continue;
       }
       if (until_tick_) {
         while (stage.current_tick() < *until_tick_ && stage.next_frame_ms() <= now_ms)
-          stage.advance_to(stage.next_frame_ms());
+          stage.play_to(stage.next_frame_ms());
         if (stage.current_tick() < *until_tick_) return;
         until_tick_.reset();
         due_ms_ = stage.clock().now();
       }
       if (due_ms_ > now_ms) return;
-      stage.advance_to(due_ms_);
+      stage.play_to(due_ms_);
       if (next_ == commands_.size()) {
         finished_ = true;
         return;

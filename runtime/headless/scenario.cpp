@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "runtime/data_folder_lock.hpp"
+#include "runtime/ending_signals.hpp"
 #include "runtime/headless/headless_world.hpp"
 #include "runtime/script/instant.hpp"
 #include "runtime/script/setup.hpp"
@@ -9,6 +11,9 @@
 namespace selvora {
 
 namespace {
+
+// A run ended by a signal exits as a shell reports a process the signal ended.
+constexpr int kEndedBySignal = 128;
 
 class Runner {
  public:
@@ -90,6 +95,9 @@ int Runner::run(std::vector<Command> script, ScriptFailure& failure) {
   try {
     for (const Command& c : script) {
       at = &c;
+      if (const int signal = ending_signal())
+        throw ScriptFailure{kEndedBySignal + signal,
+                            std::string("ended by ") + signal_name(signal)};
       step(c);
     }
     world_.stores.flush();
@@ -97,7 +105,7 @@ int Runner::run(std::vector<Command> script, ScriptFailure& failure) {
   } catch (const ScriptFailure& f) {
     failure = f;
     if (at) failure.message = "line " + std::to_string(at->line) + ": " + f.message;
-    if (f.status == 1) world_.stores.flush();
+    if (f.status != 2) world_.stores.flush();  // what a close saves, as the book played it
     return f.status;
   }
 }
@@ -106,6 +114,12 @@ int Runner::run(std::vector<Command> script, ScriptFailure& failure) {
 
 int run_scenario(const std::vector<Command>& script, const Book& book, const std::string& data_dir,
                  std::ostream& trace, std::ostream& errors) {
+  std::string error;
+  const auto held = DataFolderLock::take(data_dir, error);
+  if (!held) {
+    errors << "selvora: " << error << "\n";
+    return 2;
+  }
   Runner runner(book, data_dir, trace);
   ScriptFailure failure{0, ""};
   const int status = runner.run(script, failure);

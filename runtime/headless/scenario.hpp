@@ -28,7 +28,9 @@ struct Book {
 
 /// Plays `script` on a virtual clock and writes the trace to `trace`. Returns 0 when it ran to
 /// its end and every expect held, 1 when an expect failed, 2 when the script cannot run (the
-/// message, naming the line, goes to `errors`).
+/// message, naming the line, goes to `errors`) or another copy of the book holds `data_dir`, and
+/// 128 + the signal when an ending signal (`hear_ending_signals`) came before its end: the stores
+/// are then saved as at an end.
 int run_scenario(const std::vector<Command>& script, const Book& book, const std::string& data_dir,
                  std::ostream& trace, std::ostream& errors);
 

@@ -16,9 +16,9 @@ namespace {
 
 Point centre(Stage& s, const std::string& name) {
   Clip* clip = s.find(name);
-  if (!clip) throw ScriptFailure{2, "object not found: " + name};
+  if (!clip) throw ScriptFailure{2, "object not found: " + excerpt(name)};
   const Rect r = s.bounds(*clip);
-  if (r.empty()) throw ScriptFailure{2, "object has no area to touch: " + name};
+  if (r.empty()) throw ScriptFailure{2, "object has no area to touch: " + excerpt(name)};
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
@@ -32,9 +32,9 @@ void go_to_scene(Stage& s, const std::string& rest) {
   double frame = 0;
   const SceneDef* scene = sp == std::string::npos ? nullptr : main.scene_named(rest.substr(0, sp));
   if (!scene || !read_number(rest.substr(sp + 1), frame))
-    throw ScriptFailure{2, "no scene " + rest};
+    throw ScriptFailure{2, "no scene " + excerpt(rest)};
   if (frame < 1 || frame > scene->last - scene->first + 1)
-    throw ScriptFailure{2, "no frame " + rest.substr(sp + 1) + " in scene " + scene->name};
+    throw ScriptFailure{2, "no frame " + excerpt(rest.substr(sp + 1)) + " in scene " + scene->name};
   s.main().goto_and_play(scene->name, static_cast<int>(frame));
 }
 
@@ -69,11 +69,13 @@ std::string unmet(Stage& s, const Command& c, const ScriptHooks& hooks) {
   }
   if (v == "expect field") {
     const auto value = s.fields() ? s.fields()->get(c.args[0]) : std::nullopt;
-    if (!value) throw ScriptFailure{2, "no field " + c.args[0]};
+    if (!value) throw ScriptFailure{2, "no field " + excerpt(c.args[0])};
     return matches(*value, c.args[1]) ? "" : "value is " + to_text(*value);
   }
   if (v == "expect store") {
-    if (!valid_store_name(c.args[0])) throw ScriptFailure{2, "bad store name '" + c.args[0] + "'"};
+    if (!valid_store_name(c.args[0]))
+      throw ScriptFailure{2, "bad store name '" + excerpt(c.args[0]) + "'"};
+    s.stores().wait_for_saves();  // what the book saved, as the device holds it
     EventSink quiet;
     const Store device(c.args[0], hooks.data_dir + "/" + c.args[0] + ".store", quiet);
     const auto have = device.get(c.args[1]);
@@ -107,7 +109,7 @@ void expect(Stage& s, const Command& c, const ScriptHooks& hooks) {
   const std::string failed = unmet(s, c, hooks);
   if (failed.empty()) return;
   std::string text = c.verb;
-  for (const auto& a : c.args) text += " " + a;
+  for (const auto& a : c.args) text += " " + excerpt(a);
   text += ": " + failed;
   if (hooks.trace_line) hooks.trace_line("fail " + std::to_string(c.line) + " " + text);
   throw ScriptFailure{1, text};
@@ -158,15 +160,17 @@ void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
       throw ScriptFailure{2, "focus takes lost or back"};
   } else if (v == "key") {
     static const std::set<std::string> keys{"back", "mute", "volume down", "volume up"};
-    if (!keys.contains(c.args[0])) throw ScriptFailure{2, "unknown key '" + c.args[0] + "'"};
+    if (!keys.contains(c.args[0]))
+      throw ScriptFailure{2, "unknown key '" + excerpt(c.args[0]) + "'"};
     s.input().key(c.args[0]);
   } else if (v == "set field") {
     if (!s.fields() || !s.fields()->set(c.args[0], c.args[1]))
-      throw ScriptFailure{2, "cannot set field " + c.args[0] + " to '" + c.args[1] + "'"};
+      throw ScriptFailure{
+          2, "cannot set field " + excerpt(c.args[0]) + " to '" + excerpt(c.args[1]) + "'"};
     s.note_change();  // set from outside the book, as an input would: the next frame runs
   } else if (v == "show field") {
     const auto value = s.fields() ? s.fields()->get(c.args[0]) : std::nullopt;
-    if (!value) throw ScriptFailure{2, "no field " + c.args[0]};
+    if (!value) throw ScriptFailure{2, "no field " + excerpt(c.args[0])};
     if (hooks.trace_line) hooks.trace_line("field " + c.args[0] + " " + to_text(*value));
   } else if (v == "goto") {
     go_to_scene(s, c.args[0]);
@@ -176,7 +180,8 @@ void run_instant(Stage& s, const Command& c, const ScriptHooks& hooks) {
     if (!hooks.shot) throw ScriptFailure{2, v + ": this run draws nothing"};
     const std::string error =
         hooks.shot(c.args[0], v == "shot" ? ShotArea::design : ShotArea::screen);
-    if (!error.empty()) throw ScriptFailure{2, "shot: could not write " + c.args[0] + ": " + error};
+    if (!error.empty())
+      throw ScriptFailure{2, "shot: could not write " + excerpt(c.args[0]) + ": " + error};
   } else if (v.rfind("expect ", 0) == 0) {
     expect(s, c, hooks);
   } else {

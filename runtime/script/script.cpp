@@ -84,6 +84,22 @@ std::string number_text(double v) {
   return out.str();
 }
 
+// Reads one line without its end, or only the first kLongestScriptLine + 1 characters of a
+// longer one; false at the end of the input.
+bool read_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  if (!buf) return false;
+  for (int ch = buf->sbumpc();; ch = buf->sbumpc()) {
+    if (ch == std::char_traits<char>::eof()) return !line.empty();
+    if (ch == '\n' || line.size() > kLongestScriptLine) return true;
+    line.push_back(static_cast<char>(ch));
+  }
+}
+
+// Words that a message quotes are cut to this many bytes.
+constexpr std::size_t kLongestQuote = 40;
+
 }  // namespace
 
 bool read_number(const std::string& s, double& out) {
@@ -92,10 +108,29 @@ bool read_number(const std::string& s, double& out) {
   return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
+std::string excerpt(const std::string& text) {
+  if (text.size() <= kLongestQuote) return text;
+  std::size_t cut = kLongestQuote;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8
+  return text.substr(0, cut) + "...";
+}
+
 bool parse_script(const std::string& text, std::vector<Command>& out, std::string& error) {
   std::istringstream in(text);
+  return parse_script(in, out, error);
+}
+
+bool parse_script(std::istream& in, std::vector<Command>& out, std::string& error, bool* cut) {
   std::string raw;
-  for (int line = 1; std::getline(in, raw); ++line) {
+  bool recording = false, ended = false;
+  for (int line = 1; read_line(in, raw); ++line) {
+    if (line == 1) recording = raw.starts_with(kRecordingBegins);
+    ended = trim(raw) == kRecordingEnds || (ended && trim(raw).empty());
+    if (raw.size() > kLongestScriptLine) {
+      error = "line " + std::to_string(line) + ": longer than " +
+              std::to_string(kLongestScriptLine) + " characters";
+      return false;
+    }
     const auto hash = raw.find('#');
     const std::string body = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
     if (body.empty()) continue;
@@ -109,7 +144,7 @@ bool parse_script(const std::string& text, std::vector<Command>& out, std::strin
     else
       it = verbs().find(first);
     if (it == verbs().end()) {
-      error = "line " + std::to_string(line) + ": unknown command '" + first + "'";
+      error = "line " + std::to_string(line) + ": unknown command '" + excerpt(first) + "'";
       return false;
     }
     const std::string rest =
@@ -122,20 +157,22 @@ bool parse_script(const std::string& text, std::vector<Command>& out, std::strin
     }
     out.push_back(std::move(c));
   }
+  if (cut) *cut = recording && !ended;
   return true;
 }
 
 double script_number(const Command& c, size_t i) {
   double v = 0;
-  if (!read_number(c.args.at(i), v)) throw ScriptFailure{2, "bad number '" + c.args[i] + "'"};
+  if (!read_number(c.args.at(i), v))
+    throw ScriptFailure{2, "bad number '" + excerpt(c.args[i]) + "'"};
   return v;
 }
 
 double script_number(const Command& c, size_t i, double least, double most) {
   const double v = script_number(c, i);
   if (v < least || v > most)
-    throw ScriptFailure{2, "number '" + c.args[i] + "' out of range (" + number_text(least) +
-                               " to " + number_text(most) + ")"};
+    throw ScriptFailure{2, "number '" + excerpt(c.args[i]) + "' out of range (" +
+                               number_text(least) + " to " + number_text(most) + ")"};
   return v;
 }
 
@@ -146,12 +183,8 @@ DragTiming drag_timing(const Command& c) {
   double ms = 0, steps = 10;
   if (!read_number(ms_text, ms) || (!steps_text.empty() && !read_number(steps_text, steps)) ||
       !extra.empty() || steps < 1 || steps > kMostSteps || ms < 0 || ms > kLongestWaitMs)
-    throw ScriptFailure{2, "bad drag timing '" + c.args[4] + "'"};
+    throw ScriptFailure{2, "bad drag timing '" + excerpt(c.args[4]) + "'"};
   return {ms, static_cast<int>(steps)};
-}
-
-bool is_timed(const std::string& verb) {
-  return verb == "wait" || verb == "frames" || verb == "drag";
 }
 
 }  // namespace selvora

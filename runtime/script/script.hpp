@@ -1,6 +1,8 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selvora {
@@ -12,8 +14,24 @@ struct Command {
   std::vector<std::string> args;  ///< the last argument takes the rest of the line
 };
 
-/// Parses a script; on failure returns false with a message naming the line in `error`.
+/// The longest line a script may have: a longer one is surely not a script's, and is refused
+/// (named by its number) without ever being held whole.
+inline constexpr std::size_t kLongestScriptLine = 4096;
+
+/// The first words of a recorded session's first line, and its last line: a recording without
+/// the last was cut short (by a full disk, or a crash while it was made).
+inline constexpr std::string_view kRecordingBegins = "# A session of Selvora recorded";
+inline constexpr std::string_view kRecordingEnds = "# The recording ends here.";
+
+/// Parses a script; on failure returns false with a message naming the line in `error`. `cut`,
+/// if given, is set for a recorded session that lacks its last line.
+bool parse_script(std::istream& in, std::vector<Command>& out, std::string& error,
+                  bool* cut = nullptr);
 bool parse_script(const std::string& text, std::vector<Command>& out, std::string& error);
+
+/// A script's words as a message quotes them: whole when short, else their first characters
+/// and "...".
+std::string excerpt(const std::string& text);
 
 /// A script line that stops the run: status 1 for a failed expect, 2 for a line that cannot run.
 struct ScriptFailure {
@@ -39,8 +57,5 @@ struct DragTiming {
   int steps;
 };
 DragTiming drag_timing(const Command& c);
-
-/// True for the commands that take time (wait, frames, drag): each runner paces those itself.
-bool is_timed(const std::string& verb);
 
 }  // namespace selvora

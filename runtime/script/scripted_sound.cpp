@@ -11,6 +11,13 @@ ChannelId ScriptedSound::play(const std::string& asset, double from_ms, int loop
     events_.log("sound: no asset " + asset);
     return kNoChannel;
   }
+  // A new channel of an asset forgets the ended ones before it, so that what is held is one
+  // channel an asset beyond those still sounding, however long the book plays. The book asks for
+  // the end of a sound only through the channel it last started.
+  std::erase_if(channels_, [&](const auto& entry) {
+    const Channel& c = entry.second;
+    return c.asset == asset && (c.stopped || finished(c));
+  });
   const double length = it->second.length_ms;
   from_ms = std::clamp(from_ms, 0.0, length);
   channels_[next_] = {asset, from_ms, length, clock_.now(), std::max(loops, 0)};

@@ -25,6 +25,8 @@ class ScriptedSound : public SoundPlayer {
   void set_gain(double gain) override { events_.volume(gain); }
   /// True while some channel of `asset` still sounds.
   bool sounding(const std::string& asset) const;
+  /// The channels held: those still sounding, and the last one of each asset that has ended.
+  std::size_t held() const { return channels_.size(); }
 
  private:
   struct Channel {

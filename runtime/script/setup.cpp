@@ -24,7 +24,7 @@ void apply_setup(const Command& c, ScriptSetup& setup) {
   const std::string& a = c.args.empty() ? "" : c.args[0];
   if (c.verb == "device") {
     if (!parse_screen(a, setup.device))
-      throw ScriptFailure{2, "bad device '" + a + "' (want WxH@DPI)"};
+      throw ScriptFailure{2, "bad device '" + excerpt(a) + "' (want WxH@DPI)"};
   } else if (c.verb == "lang") {
     setup.device.preferred_languages.clear();
     std::istringstream in(a);
@@ -40,7 +40,8 @@ void apply_setup(const Command& c, ScriptSetup& setup) {
     if (a != "on" && a != "off") throw ScriptFailure{2, "net takes on or off"};
     setup.network = a == "on";
   } else if (c.verb == "set store") {
-    if (!valid_store_name(c.args[0])) throw ScriptFailure{2, "bad store name '" + c.args[0] + "'"};
+    if (!valid_store_name(c.args[0]))
+      throw ScriptFailure{2, "bad store name '" + excerpt(c.args[0]) + "'"};
     setup.stores.emplace_back(c.args[0], c.args[1], script_number(c, 2));
   }
 }

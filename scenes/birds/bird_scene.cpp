@@ -80,7 +80,8 @@ void BirdScene::start_leaf(int n) {
 void BirdScene::declare(Needs& needs, const Flock& flock) {
   SceneNeeds scene(needs, flock.cls, flock.exit, false);
   scene.frame(flock.resting).frame(flock.leaving).instance(kCrownBounce);
-  for (int n = 0; n < kFlockSize; ++n) scene.instance(flock.birds[n]).instance(flock.leaves[n]);
+  for (int n = 0; n < kFlockSize; ++n)
+    scene.pose(flock.birds[n], flock.resting).pose(flock.leaves[n], flock.resting);
   needs.check([&flock](const Library& library) { return birds_carry_their_exits(library, flock); });
 }
 

@@ -8,10 +8,9 @@
 namespace selvora {
 
 SingingClip::SingingClip(Clip& self, const Song& song) : Behaviour(self) {
-  for (int frame : song.cries)
-    on_frame(frame, [this, cry = song.cry] { this->self().stage().sound().play(cry, 0, 0); });
+  for (int frame : song.cries) sound_on_frame(frame, song.cry);
   on_frame(song.loop, [this] { this->self().goto_and_play(1); });
-  on_frame(song.stop, [this] { this->self().stop(); });
+  stop_on_frame(song.stop);
 }
 
 void SingingClip::declare(Needs& needs, const Song& song) {
@@ -23,8 +22,8 @@ void SingingClip::declare(Needs& needs, const Song& song) {
 }
 
 BirdLeaf::BirdLeaf(Clip& self, bool rests_by_itself) : Behaviour(self) {
-  if (rests_by_itself) on_frame(1, [this] { this->self().stop(); });
-  on_frame(self.total_frames(), [this] { this->self().stop(); });
+  if (rests_by_itself) stop_on_frame(1);
+  stop_on_frame(self.total_frames());
 }
 
 }  // namespace selvora

@@ -8,7 +8,6 @@ namespace selvora {
 
 namespace {
 
-constexpr const char* kClass = "mc_elefante_se_337";
 constexpr const char* kBodyClass = "ele_corpoB_fermo_274";
 constexpr const char* kBody = "elefante_corpo_fermo";
 constexpr const char* kStandby = "elefante_standby";
@@ -17,46 +16,31 @@ constexpr const char* kChestnut = "castagna_elefante";
 constexpr const char* kMouse = "TopoFermo4";
 constexpr const char* kMouseEats = "topo_mangia4";
 
-constexpr int kDance = 142, kChestnutArmed = 165, kCrownHidden = 236, kMouseRest = 262,
-              kDisarming = 316, kExit = 318;
+constexpr int kDance = 142, kChestnutArmed = 165, kCrownHidden = 236;
+constexpr int kJumps = 3;
+
+// Three rests where a touch makes the elephant jump (the third jump sets the tree dancing), then
+// the mouse's rest, where a touch makes it eat.
+constexpr SceneStage kStages[] = {
+    {22, "EleFermo1", "ELE_salto1", "ele_salto1"},
+    {74, "EleFermo1B", "ELE_salto1B", "ele_salto1B"},
+    {122, "EleFermo2", "ELE_salto2", "ele_salto2", kDance},
+    {262, kMouse, "TOPO_mangia4", kMouseEats},
+};
+constexpr SceneTable kTable{"mc_elefante_se_337", kStages, {}, 316, 318};
 constexpr int kBodyTurn = 25, kBodyLoopEnd = 250;
 
 }  // namespace
 
-// One rest of the elephant: its pose, the handler that makes it jump, the run of the jump (and
-// the frame whose script it must reach), and the crown pair of the rest, which the jump disarms.
-struct ElephantScene::Rest {
-  int frame;
-  const char* pose;
-  const char* handler;
-  const char* jump;
-  int jump_reaches;
-  CrownPair crown;
-};
-
-const ElephantScene::Rest ElephantScene::kRests[] = {
-    {22,
-     "EleFermo1",
-     "ELE_salto1",
-     "ele_salto1",
-     74,
-     {"scuoti_selvora_livello19", "check_fine_anim_selvora19"}},
-    {74,
-     "EleFermo1B",
-     "ELE_salto1B",
-     "ele_salto1B",
-     122,
-     {"scuoti_selvora_livello16", "check_fine_anim_selvora16"}},
-    {122,
-     "EleFermo2",
-     "ELE_salto2",
-     "ele_salto2",
-     kDance,
-     {"scuoti_selvora_livello17", "check_fine_anim_selvora17"}},
-};
-
 ElephantScene::ElephantScene(Clip& self) : SceneClip(self) {
-  for (const Rest& r : kRests) resting_frame(r.frame, [this, &r] { rest(r); });
+  script_table(kTable,
+               [this](const SceneStage& s) {
+                 const int jump = int(&s - kStages);
+                 if (jump < kJumps) return rest(jump);
+                 attach(s.pose, Kind::touch_begin, s.touch, [this] { TOPO_mangia4(); });
+                 show_crown(true);
+               },
+               {&crown_dance_});
   on_frame(kDance, [this] {
     if (Clip* tree = this->self().child(kDancingTree)) tree->goto_and_play(1);
   });
@@ -67,26 +51,22 @@ ElephantScene::ElephantScene(Clip& self) : SceneClip(self) {
            [this] { castagna_elefante_salta(); });
   });
   on_frame(kCrownHidden, [this] { show_crown(false); });
-  resting_frame(kMouseRest, [this] {
-    attach(kMouse, Kind::touch_begin, "TOPO_mangia4", [this] { TOPO_mangia4(); });
-    show_crown(true);
-  });
-  disarming_frame(kDisarming, {&crown_dance_});
-  exit_frame(kExit);
 }
 
-void ElephantScene::rest(const Rest& r) {
-  attach(r.pose, Kind::touch_begin, r.handler, [this, &r] { jump(r); });
-  if (Clip* body = self().find(std::string(r.pose) + "." + kBody)) body->goto_and_play(kStandby);
+void ElephantScene::rest(int jump) {
+  const SceneStage& s = kStages[jump];
+  attach(s.pose, Kind::touch_begin, s.touch, [this, jump] { this->jump(jump); });
+  if (Clip* body = self().find(std::string(s.pose) + "." + kBody)) body->goto_and_play(kStandby);
   touch_point_mode();
-  arm_crown(r.crown);
+  arm_crown(jump_crowns_[jump]);
 }
 
 // The pose stays armed: a touch while it is still shown starts the jump again.
-void ElephantScene::jump(const Rest& r) {
-  if (Clip* body = self().find(std::string(r.pose) + "." + kBody)) body->stop();
-  disarm_crown(r.crown);
-  self().goto_and_play(r.jump);
+void ElephantScene::jump(int jump) {
+  const SceneStage& s = kStages[jump];
+  if (Clip* body = self().find(std::string(s.pose) + "." + kBody)) body->stop();
+  disarm_crown(jump_crowns_[jump]);
+  self().goto_and_play(s.run);
 }
 
 void ElephantScene::castagna_elefante_salta() {
@@ -105,15 +85,15 @@ void ElephantScene::show_crown(bool shown) {
 }
 
 void ElephantScene::declare(Needs& needs) {
-  SceneNeeds scene(needs, kClass, kExit);
-  for (const Rest& r : kRests) scene.instance(r.pose).run(r.jump, r.frame, r.jump_reaches);
-  scene.instance(kDancingTree).instance(kChestnut).instance(kMouse).frame(kDance);
-  scene.run(kMouseEats, kMouseRest, kDisarming);
+  SceneNeeds(needs, kTable)
+      .pose(kDancingTree, kDance)
+      .pose(kChestnut, kChestnutArmed)
+      .frame(kCrownHidden);
 }
 
 ElephantBody::ElephantBody(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stop(); });
-  on_frame(kBodyTurn, [this] { this->self().stage().sound().play("ELEFANTESIGIRA", 0, 0); });
+  stop_on_frame(1);
+  sound_on_frame(kBodyTurn, "ELEFANTESIGIRA");
   on_frame(kBodyLoopEnd, [this] { this->self().goto_and_play(kStandby); });
 }
 

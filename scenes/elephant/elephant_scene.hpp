@@ -15,14 +15,18 @@ class ElephantScene : public SceneClip {
   static void declare(Needs& needs);
 
  private:
-  struct Rest;
-  static const Rest kRests[];
-  void rest(const Rest& r);
-  void jump(const Rest& r);
+  void rest(int jump);
+  void jump(int jump);
   void castagna_elefante_salta();
   void TOPO_mangia4();
   void show_crown(bool shown);
 
+  /// The crown pair of each of the three jumps' rests, which the jump disarms.
+  CrownPair jump_crowns_[3] = {
+      {"scuoti_selvora_livello19", "check_fine_anim_selvora19"},
+      {"scuoti_selvora_livello16", "check_fine_anim_selvora16"},
+      {"scuoti_selvora_livello17", "check_fine_anim_selvora17"},
+  };
   CrownPair crown_dance_{"scuoti_selvora_livello18", "check_fine_anim_selvora18"};
 };
 

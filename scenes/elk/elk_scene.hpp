@@ -17,7 +17,7 @@ class ElkScene : public SceneClip {
 
  private:
   void Alce_scuote1();
-  void look_up();
+  void look_up(const SceneStage& s);
 
   int count_alce_ = 0;
   CrownPair crown_{"scuoti_selvora_livello15", "check_fine_anim_selvora15"};

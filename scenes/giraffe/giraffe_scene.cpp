@@ -38,8 +38,8 @@ GiraffeScene::GiraffeScene(Clip& self) : SceneClip(self) {
   on_frame(kStartRest, [this] {
     touch_point_mode();
     arm_crown(crown_);
-    giraffa_testa_volte = 0;
-    giraffa_corpo_volte = 0;
+    giraffa_testa_volte_ = 0;
+    giraffa_corpo_volte_ = 0;
     this->self().stop();
     attach(kStart, Kind::touch_begin, "GIRAFFA_sospesa", [this] { GIRAFFA_sospesa(); });
   });
@@ -52,11 +52,11 @@ GiraffeScene::GiraffeScene(Clip& self) : SceneClip(self) {
   on_frame(kHeadLetsGo, [this] { still_hanging_head(); });
   resting_frame(kHeadDownRest, [this] {
     attach(kHeadDown, Kind::touch_begin, "GIRAFFA_sospesa2", [this] { GIRAFFA_sospesa2(); });
-    ++giraffa_testa_volte;
+    ++giraffa_testa_volte_;
   });
   resting_frame(kBodyDownRest, [this] {
     attach(kBodyDown, Kind::touch_begin, "GIRAFFA_sale", [this] { GIRAFFA_sale(); });
-    ++giraffa_corpo_volte;
+    ++giraffa_corpo_volte_;
   });
   resting_frame(kHangingAgain, [this] {
     play_hanging();
@@ -80,7 +80,7 @@ void GiraffeScene::GIRAFFA_sospesa() {
 void GiraffeScene::GIRAFFA_testata() {
   detach(kHead, Kind::touch_begin, "GIRAFFA_testata");
   stop_hanging();
-  if (giraffa_testa_volte > 1) {
+  if (giraffa_testa_volte_ > 1) {
     shake_crown(crown_);
     self().goto_and_play(kBodyComesDown);
     return;
@@ -98,7 +98,7 @@ void GiraffeScene::GIRAFFA_piedi() {
 
 void GiraffeScene::GIRAFFA_sospesa2() {
   detach(kHeadDown, Kind::touch_begin, "GIRAFFA_sospesa2");
-  if (giraffa_testa_volte > 1) giraffa_corpo_volte = 3;
+  if (giraffa_testa_volte_ > 1) giraffa_corpo_volte_ = 3;
   self().goto_and_play(kUp);
   shake_crown(crown_);
 }
@@ -106,7 +106,7 @@ void GiraffeScene::GIRAFFA_sospesa2() {
 void GiraffeScene::GIRAFFA_sale() {
   detach(kBodyDown, Kind::touch_begin, "GIRAFFA_sale");
   shake_crown(crown_);
-  self().goto_and_play(giraffa_corpo_volte > 2 ? kLeaving : kBackUp);
+  self().goto_and_play(giraffa_corpo_volte_ > 2 ? kLeaving : kBackUp);
 }
 
 void GiraffeScene::GIRAFFA_testata2() {
@@ -143,11 +143,13 @@ void GiraffeScene::hanging_react() {
 
 void GiraffeScene::declare(Needs& needs) {
   SceneNeeds(needs, kGiraffe, kExit)
-      .instance(kStart)
-      .instance(kHead)
-      .instance(kBody)
-      .instance(kHeadDown)
-      .instance(kBodyDown)
+      .pose(kStart, kStartRest)
+      .pose(kHead, kHanging)
+      .pose(kBody, kHanging)
+      .pose(kHeadDown, kHeadDownRest)
+      .pose(kBodyDown, kBodyDownRest)
+      .pose(kHead, kHangingAgain)
+      .pose(kBody, kHangingAgain)
       .frame(kToTheEnd)
       .run(kUp, kStartRest, kHanging)
       .run(kHeadComesDown, kHanging, kHeadDownRest)

@@ -28,8 +28,8 @@ class GiraffeScene : public SceneClip {
   void play_hanging();
   void hanging_react();
 
-  int giraffa_testa_volte = 0;
-  int giraffa_corpo_volte = 0;
+  int giraffa_testa_volte_ = 0;
+  int giraffa_corpo_volte_ = 0;
   CrownPair crown_{"scuoti_selvora_livello9", "check_fine_anim_selvora9", Kind::touch_begin,
                    [this] { hanging_react(); }};
 };

@@ -106,10 +106,11 @@ void HedgehogScene::right_attempt() {
 
 void HedgehogScene::declare(Needs& needs) {
   SceneNeeds(needs, kHedgehogs, kExit)
-      .instance(kFalling)
-      .instance(kLying)
-      .instance(kUpright)
-      .instance(kStuck)
+      .pose(kFalling, kFall)
+      .pose(kLying, kStage1)
+      .pose(kStuck, kStage1)
+      .pose(kUpright, kStage2)
+      .pose(kStuck, kStage2)
       .run(kGetUp, kStage1, kStage2)
       .run(kBend, kStage2, kDisarming)
       .sound(kStuck1)
@@ -118,10 +119,9 @@ void HedgehogScene::declare(Needs& needs) {
 }
 
 FallingHedgehog::FallingHedgehog(Clip& self) : Behaviour(self) {
-  on_frame(1, [this] { this->self().stop(); });
-  on_frame(kFallSound,
-           [this] { this->self().stage().sound().play("RICCIcadonodall_albero", 0, 0); });
-  on_frame(kLanded, [this] { this->self().stop(); });
+  stop_on_frame(1);
+  sound_on_frame(kFallSound, "RICCIcadonodall_albero");
+  stop_on_frame(kLanded);
 }
 
 void FallingHedgehog::declare(Needs& needs) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "scenes/scene_clip.hpp"
 
 namespace selvora {
@@ -20,10 +18,7 @@ class KangarooScene : public SceneClip {
   void Cangu_salta1();
 
   CrownPair crown_{"scuoti_selvora_livello4", "check_fine_anim_selvora4"};
-  int count_cangu = 0;
+  int count_cangu_ = 0;
 };
-
-/// The bird scene that follows the kangaroo for story counter `count_scossa`.
-std::string bird_scene_after_kangaroo(int count_scossa);
 
 }  // namespace selvora

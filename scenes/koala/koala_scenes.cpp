@@ -7,66 +7,55 @@ namespace selvora {
 
 namespace {
 
-constexpr const char* kKoala1 = "mc_s1_koala_363";
-constexpr const char* kKoala2 = "mc_koala2_s1b_373";
-constexpr const char* kKoalaBis = "mc_koala_bis_s1_3_552";
-
-struct KoalaStage {
-  int resting_frame;
-  const char* pose;
-  const char* handler;
-  const char* run;  ///< the label the touch plays from
-};
-
 // The stages of "01_KOALA"; the last run leaves the scene.
-constexpr KoalaStage kStages[] = {
+constexpr SceneStage kStages[] = {
     {13, "KoalaFermo", "KOALA_salto", "koala_salto"},
     {33, "KoalaFermo2", "KOALA_sale1", "koala_sale1"},
     {96, "KoalaFermo3", "KOALA_sale2", "koala_sale2"},
     {189, "KoalaFermo4", "KOALA_sale3", "koala_sale3"},
 };
-constexpr int kKoala1Disarming = 210, kKoala1Exit = 251;
+constexpr SceneTable kKoala1{"mc_s1_koala_363", kStages, {}, 210, 251};
 
-constexpr int kKoala2Resting = 25, kKoala2Disarming = 31, kKoala2Exit = 83;
 constexpr const char* kSeated = "KoalaSeduto";
 
-constexpr int kKoalaBisCrown = 21, kKoalaBisResting = 29, kKoalaBisDisarming = 67,
-              kKoalaBisExit = 71;
+// "01b_KOALA_2": the seated koala leaves at the first touch.
+constexpr SceneStage kKoala2Stages[] = {{25, kSeated, "KOALAbis_uscita", "koalabis_uscita"}};
+constexpr SceneTable kKoala2{"mc_koala2_s1b_373", kKoala2Stages, {}, 31, 83};
+
+// "02_KOALA bis": the crown answers from frame 21, before the koala rests.
+constexpr int kKoalaBisCrown = 21;
+constexpr SceneStage kKoalaBisStages[] = {{29, kSeated, "KOALA_uscita", "koala_uscita"}};
+constexpr SceneTable kKoalaBis{"mc_koala_bis_s1_3_552", kKoalaBisStages, {}, 67, 71};
 
 }  // namespace
 
 KoalaScene::KoalaScene(Clip& self) : SceneClip(self) {
-  for (const KoalaStage& s : kStages) {
-    const bool first = &s == &kStages[0];
-    resting_frame(s.resting_frame, [this, &s, first] {
-      attach(s.pose, Kind::touch_begin, s.handler, play_from(s.run));
-      if (!first) return;
-      touch_point_mode();
-      arm_crown(crown_);
-    });
-  }
-  disarming_frame(kKoala1Disarming, {&crown_});
-  exit_frame(kKoala1Exit);
+  script_table(kKoala1,
+               [this](const SceneStage& s) {
+                 attach_stage(s);
+                 if (&s != &kStages[0]) return;
+                 touch_point_mode();
+                 arm_crown(crown_);
+               },
+               {&crown_});
 }
 
 void KoalaScene::declare(Needs& needs) {
-  SceneNeeds(needs, kKoala1, kKoala1Exit).stage_runs(kStages, kKoala1Disarming);
+  SceneNeeds(needs, kKoala1);
 }
 
 KoalaSecondScene::KoalaSecondScene(Clip& self) : SceneClip(self) {
-  resting_frame(kKoala2Resting, [this] {
-    attach_once(kSeated, Kind::touch_begin, "KOALAbis_uscita", "koalabis_uscita");
-    touch_point_mode();
-    arm_crown(crown_);
-  });
-  disarming_frame(kKoala2Disarming, {&crown_});
-  exit_frame(kKoala2Exit);
+  script_table(kKoala2,
+               [this](const SceneStage& s) {
+                 attach_once(s.pose, Kind::touch_begin, s.touch, s.run);
+                 touch_point_mode();
+                 arm_crown(crown_);
+               },
+               {&crown_});
 }
 
 void KoalaSecondScene::declare(Needs& needs) {
-  SceneNeeds(needs, kKoala2, kKoala2Exit)
-      .instance(kSeated)
-      .run("koalabis_uscita", kKoala2Resting, kKoala2Disarming);
+  SceneNeeds(needs, kKoala2);
 }
 
 KoalaBisScene::KoalaBisScene(Clip& self) : SceneClip(self) {
@@ -74,17 +63,11 @@ KoalaBisScene::KoalaBisScene(Clip& self) : SceneClip(self) {
     touch_point_mode();
     arm_crown(crown_);
   });
-  resting_frame(kKoalaBisResting, [this] {
-    attach(kSeated, Kind::touch_begin, "KOALA_uscita", play_from("koala_uscita"));
-  });
-  disarming_frame(kKoalaBisDisarming, {&crown_});
-  exit_frame(kKoalaBisExit);
+  script_table(kKoalaBis, [this](const SceneStage& s) { attach_stage(s); }, {&crown_});
 }
 
 void KoalaBisScene::declare(Needs& needs) {
-  SceneNeeds(needs, kKoalaBis, kKoalaBisExit)
-      .instance(kSeated)
-      .run("koala_uscita", kKoalaBisResting, kKoalaBisDisarming);
+  SceneNeeds(needs, kKoalaBis).frame(kKoalaBisCrown);
 }
 
 }  // namespace selvora

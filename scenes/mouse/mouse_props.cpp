@@ -26,12 +26,9 @@ constexpr int kSwish = 2;
 class Chestnut : public RestingClip {
  public:
   Chestnut(Clip& self, const ChestnutClip& c) : RestingClip(self, c.back_to_rest) {
-    on_frame(kSwish, [this] { sound("castagna_swish_3"); });
-    on_frame(c.squash, [this] { sound("castagna_squash"); });
+    sound_on_frame(kSwish, "castagna_swish_3");
+    sound_on_frame(c.squash, "castagna_squash");
   }
-
- private:
-  void sound(const char* asset) { self().stage().sound().play(asset, 0, 0); }
 };
 
 constexpr const char* kHeadClass = "topo_testa_fermo_296";

@@ -9,13 +9,24 @@ namespace selvora {
 
 namespace {
 
-constexpr const char* kClass = "mc_topo_s999_607";
 constexpr const char* kMouse = "TopoFermo1";
 constexpr const char* kHead = "TopoFermo1.topo_testa_fermo";
 constexpr const char* kLookUp = "topo_guarda_su";
 constexpr const char* kLookSoundFrame = "suono_topo_testa";
 constexpr const char* kLookSound = "TOPO_guarda_castagna_sound";
-constexpr int kFirstRest = 38, kCrownDisarming = 210, kExit = 226;
+constexpr int kFirstRest = 38;
+constexpr int kMeals = 3;
+
+// Three rests, each arming a meal: a touch on the mouse eats the rest's chestnut.
+constexpr SceneStage kStages[kMeals] = {
+    {kFirstRest, kMouse, "TOPO_mangia1", "topo_mangia1"},
+    {100, kMouse, "TOPO_mangia2", "topo_mangia2"},
+    {149, kMouse, "TOPO_mangia3", "topo_mangia3", 171},
+};
+constexpr SceneTable kTable{"mc_topo_s999_607", kStages, {}, 210, 226};
+// The look check that each rest puts on the mouse's head.
+constexpr const char* kLookChecks[kMeals] = {"topo1_check_frame", "topo2_check_frame",
+                                             "topo3_check_frame"};
 
 std::string chestnut(int n) {
   return "castagna_" + std::to_string(n);
@@ -27,63 +38,41 @@ std::string chestnut_handler(int n) {
 
 }  // namespace
 
-// One rest of the mouse: the handler a touch on the mouse adds, the look check on its head, the
-// run of its meal (and the frame whose script the run must reach), and the chestnut it eats.
-struct MouseScene::Rest {
-  int frame;
-  const char* handler;
-  const char* check;
-  const char* meal;
-  int meal_reaches;
-  int chestnut;
-};
-
-const MouseScene::Rest MouseScene::kRests[] = {
-    {kFirstRest, "TOPO_mangia1", "topo1_check_frame", "topo_mangia1", 100, 1},
-    {100, "TOPO_mangia2", "topo2_check_frame", "topo_mangia2", 149, 2},
-    {149, "TOPO_mangia3", "topo3_check_frame", "topo_mangia3", 171, 3},
-};
-
-const MouseScene::Rest& MouseScene::last_rest() {
-  return std::end(kRests)[-1];
-}
-
 namespace {
 
 // Where each chestnut stops answering, if the mouse has not eaten it before.
-constexpr int kChestnutDisarming[] = {62, 122, 171};
+constexpr int kChestnutDisarming[kMeals] = {62, 122, 171};
 
 }  // namespace
 
 MouseScene::MouseScene(Clip& self) : SceneClip(self) {
-  for (const Rest& r : kRests) resting_frame(r.frame, [this, &r] { rest(r); });
-  for (int n = 1; n <= 3; ++n)
+  script_table(kTable, [this](const SceneStage& s) { rest(int(&s - kStages)); }, {&crown_});
+  for (int n = 1; n <= kMeals; ++n)
     on_frame(kChestnutDisarming[n - 1],
              [this, n] { detach(chestnut(n), Kind::touch_begin, chestnut_handler(n)); });
-  disarming_frame(kCrownDisarming, {&crown_});
-  exit_frame(kExit);
 }
 
 // Each rest adds its handler to the mouse: a touch runs them all in the order they were armed,
 // so the meal of the latest rest is the one that plays.
-void MouseScene::rest(const Rest& r) {
-  attach(kMouse, Kind::touch_begin, r.handler, [this, &r] { eat(r); });
+void MouseScene::rest(int meal) {
+  attach(kMouse, Kind::touch_begin, kStages[meal].touch, [this, meal] { eat(meal); });
   if (Clip* head = self().find(kHead))
-    head->on(Kind::check, r.check, [this](const Event&) { look_check(); });
-  if (&r != &kRests[0]) return;
+    head->on(Kind::check, kLookChecks[meal], [this](const Event&) { look_check(); });
+  if (meal != 0) return;
   touch_point_mode();
-  for (int n = 1; n <= 3; ++n)
+  for (int n = 1; n <= kMeals; ++n)
     attach(chestnut(n), Kind::touch_begin, chestnut_handler(n), [this, n] { chestnut_touched(n); });
   arm_crown(crown_);
 }
 
-void MouseScene::eat(const Rest& r) {
-  if (&r == &last_rest())
-    for (const Rest& each : kRests) detach(kMouse, Kind::touch_begin, each.handler);
+// The meal of rest `meal` eats chestnut meal + 1; the last one disarms every meal.
+void MouseScene::eat(int meal) {
+  if (meal == kMeals - 1)
+    for (const SceneStage& each : kStages) detach(kMouse, Kind::touch_begin, each.touch);
   else
-    detach(chestnut(r.chestnut), Kind::touch_begin, chestnut_handler(r.chestnut));
-  if (Clip* head = self().find(kHead)) head->off(Kind::check, r.check);
-  self().goto_and_play(r.meal);
+    detach(chestnut(meal + 1), Kind::touch_begin, chestnut_handler(meal + 1));
+  if (Clip* head = self().find(kHead)) head->off(Kind::check, kLookChecks[meal]);
+  self().goto_and_play(kStages[meal].run);
 }
 
 void MouseScene::chestnut_touched(int n) {
@@ -100,11 +89,10 @@ void MouseScene::look_check() {
 }
 
 void MouseScene::declare(Needs& needs) {
-  SceneNeeds scene(needs, kClass, kExit);
-  scene.instance(kMouse).sound(kLookSound);
-  for (int n = 1; n <= 3; ++n) scene.instance(chestnut(n));
-  for (const Rest& r : kRests) scene.run(r.meal, r.frame, r.meal_reaches);
-  scene.frame(kCrownDisarming);
+  SceneNeeds scene(needs, kTable);
+  scene.sound(kLookSound);
+  for (int n = 1; n <= kMeals; ++n)
+    scene.pose(chestnut(n), kFirstRest).frame(kChestnutDisarming[n - 1]);
 }
 
 }  // namespace selvora

@@ -15,12 +15,8 @@ class MouseScene : public SceneClip {
   static void declare(Needs& needs);
 
  private:
-  struct Rest;
-  static const Rest kRests[];
-  static const Rest& last_rest();
-
-  void rest(const Rest& r);
-  void eat(const Rest& r);
+  void rest(int meal);
+  void eat(int meal);
   void chestnut_touched(int n);
   void look_check();
 

@@ -134,8 +134,8 @@ void OwlsScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kClass, kExit);
   scene.instance(kLeaves).instance(kTree).frame(kStart).frame(kLeavesFall);
   for (const OwlPhase& p : kPhases) {
-    for (const char* owl : p.sleeping) scene.instance(owl);
-    for (const char* owl : p.awake_owls) scene.instance(owl);
+    for (const char* owl : p.sleeping) scene.pose(owl, p.asleep);
+    for (const char* owl : p.awake_owls) scene.pose(owl, p.awake);
     if (p.plays_into_awake)
       scene.run(p.awake_label, p.asleep, p.awake);
     else

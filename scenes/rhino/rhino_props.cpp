@@ -19,7 +19,7 @@ constexpr int kSwingRocks = 2, kSwingRests = 14;
 class Swing : public RestingClip {
  public:
   explicit Swing(Clip& self) : RestingClip(self, kSwingRests) {
-    on_frame(kSwingRocks, [this] { this->self().stage().sound().play(kRocking, 0, 0); });
+    sound_on_frame(kSwingRocks, kRocking);
   }
 };
 

@@ -41,8 +41,8 @@ constexpr const char* kTap2 = "RINOCERONTE_Tapaltalena2";
 }  // namespace
 
 void RhinoSceneClip::jolt_stage(const JoltStage& stage, const CrownPair& crown) {
-  resting_frame(stage.resting_frame, [this, &stage, &crown] {
-    attach(stage.pose, Kind::touch_begin, stage.handler, [this, &stage, &crown] {
+  resting_frame(stage.rest, [this, &stage, &crown] {
+    attach(stage.pose, Kind::touch_begin, stage.touch, [this, &stage, &crown] {
       disarm_crown(crown);
       self().goto_and_play(stage.run);
     });
@@ -109,10 +109,10 @@ void RhinoScene::end_of_swing_pass() {
 
 void RhinoScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kRhino, kExit);
-  scene.stage_runs(kJolts, kClimbResting);
-  scene.instance(kClimbingPose)
-      .instance(kSwing)
-      .instance(kOnSwing)
+  scene.stages(kJolts, kClimbResting);
+  scene.pose(kClimbingPose, kClimbResting)
+      .pose(kSwing, kClimbResting)
+      .pose(kOnSwing, kLoopStart)
       .run("montar", kClimbResting, kSwingDetached)
       .frame(kCountReset)
       .label_on(kLoopLabel, kLoopStart, "start of the swing loop, after the counter's reset")
@@ -156,11 +156,12 @@ RhinoSecondScene::RhinoSecondScene(Clip& self)
 
 void RhinoSecondScene::declare(Needs& needs) {
   SceneNeeds scene(needs, kRhinoV2, kExitV2);
-  scene.stage_runs(kJoltsV2, kClimbRestingV2);
+  scene.stages(kJoltsV2, kClimbRestingV2);
   scene.frame(1)
-      .instance(kClimbingPose)
-      .instance(kSwing)
-      .instance(kOnSwing)
+      .pose(kClimbingPose, kClimbRestingV2)
+      .pose(kSwing, kClimbRestingV2)
+      .pose(kOnSwing, kOnSwingResting)
+      .pose(kSwing, kSwingResting)
       .run("monta", kClimbRestingV2, kClimbSound)
       .run("sale 1", kOnSwingResting, kFirstTap)
       .run("sale 2", kSwingResting, kSecondTap)

@@ -12,13 +12,8 @@ class RhinoSceneClip : public SceneClip {
  public:
   using SceneClip::SceneClip;
 
-  /// A resting frame of stages 1 to 3 and the touch on its pose.
-  struct JoltStage {
-    int resting_frame;
-    const char* pose;
-    const char* handler;
-    const char* run;  ///< the jolt, played up to the next resting frame
-  };
+  /// A resting frame of stages 1 to 3 and the touch on its pose, whose run is the jolt.
+  using JoltStage = SceneStage;
 
  protected:
   /// Stops at the stage's resting frame and arms the pose and `crown`; the pose's touch

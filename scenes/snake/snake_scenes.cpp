@@ -79,7 +79,7 @@ SnakeScene::SnakeScene(Clip& self, const SnakeVersion& version)
   });
   on_frame(kExit, [this] {
     if (version_.holds_climbing_sound) stage().sound().stop(climbing_);
-    leave_to("00_SELVORA");
+    leave();
   });
 }
 
@@ -120,7 +120,8 @@ void SnakeScene::declare(Needs& needs, const SnakeVersion& version) {
   for (int i = 0; i < kSnakeStages; ++i) {
     const int reaches =
         i + 1 < kSnakeStages ? kStages[i + 1].resting_frame : version.climbing_sound_frame;
-    scene.instance(kStages[i].pose).run(version.stages[i].run, kStages[i].resting_frame, reaches);
+    scene.pose(kStages[i].pose, kStages[i].resting_frame)
+        .run(version.stages[i].run, kStages[i].resting_frame, reaches);
   }
   if (version.resets_coil) scene.inner(kStages[kCoiledStage].pose, kCoilInside);
   scene.sound(kHiss).sound(kClimbingSound);

@@ -12,17 +12,10 @@ constexpr const char* kToucan = "mc_tucano_s8_415";
 constexpr const char* kJuggling = "tucano_giocoliere";
 constexpr const char* kJugglingStart = "tucano_giocola_A_432";
 
-struct ToucanStage {
-  int resting_frame;
-  const char* pose;
-  const char* handler;
-  const char* run;  ///< the label the touch plays from
-};
-
 // The stages in their order; the run of each reaches the next one's resting frame, the last
 // one's leaves the scene. Stages 1 to 4 arm a crown pair of their own, 1 to 3 disarm it again
 // when their run starts.
-constexpr ToucanStage kStages[] = {
+constexpr SceneStage kStages[] = {
     {17, "TucaFermo1", "TUCANO_botta1", "tuca_botta1"},
     {56, "TucaFermoMela", "TUCANO_botta2", "tuca_botta2"},
     {95, "TucaFermoAran", "TUCANO_botta3", "tuca_botta3"},
@@ -42,14 +35,14 @@ constexpr int kFirstPass = 20, kNextPass = 38;
 
 ToucanScene::ToucanScene(Clip& self) : SceneClip(self) {
   for (int i = 0; i < int(std::size(kStages)); ++i)
-    resting_frame(kStages[i].resting_frame, [this, i] { arm_stage(i); });
+    resting_frame(kStages[i].rest, [this, i] { arm_stage(i); });
   disarming_frame(kDisarming, {&crowns_[0], &crowns_[1], &crowns_[2], &crowns_[3]});
   exit_frame(kExit);
 }
 
 void ToucanScene::arm_stage(int stage) {
-  const ToucanStage& s = kStages[stage];
-  attach(s.pose, Kind::touch_begin, s.handler, touch_at(stage));
+  const SceneStage& s = kStages[stage];
+  attach(s.pose, Kind::touch_begin, s.touch, touch_at(stage));
   if (stage >= kCrownStages) return;
   touch_point_mode();
   arm_crown(crowns_[stage]);
@@ -67,7 +60,7 @@ std::function<void()> ToucanScene::touch_at(int stage) {
 
 // The toucan finishes the juggling pass under way before it eats.
 void ToucanScene::TUCANO_mangia() {
-  detach(kStages[kEating].pose, Kind::touch_begin, kStages[kEating].handler);
+  detach(kStages[kEating].pose, Kind::touch_begin, kStages[kEating].touch);
   if (Clip* juggler = self().child(kJuggler))
     juggler->on(Kind::check, "TUCANO_CheckLoop", [this](const Event&) { TUCANO_CheckLoop(); });
 }
@@ -81,7 +74,7 @@ void ToucanScene::TUCANO_CheckLoop() {
 }
 
 void ToucanScene::declare(Needs& needs) {
-  SceneNeeds(needs, kToucan, kExit).stage_runs(kStages, kDisarming).instance(kJuggler);
+  SceneNeeds(needs, kToucan, kExit).stages(kStages, kDisarming).instance(kJuggler);
 }
 
 ToucanJuggling::ToucanJuggling(Clip& self) : Behaviour(self) {
@@ -95,9 +88,9 @@ void ToucanJuggling::declare(Needs& needs) {
 }
 
 ToucanJugglingStart::ToucanJugglingStart(Clip& self) : Behaviour(self) {
-  on_frame(6, [this] { this->self().stage().sound().play("TUCANOiniziogiocoliere2", 0, 0); });
-  on_frame(11, [this] { this->self().stage().sound().play("TUCANOgiocoliereloop", 0, 0); });
-  on_frame(19, [this] { this->self().stop(); });
+  sound_on_frame(6, "TUCANOiniziogiocoliere2");
+  sound_on_frame(11, "TUCANOgiocoliereloop");
+  stop_on_frame(19);
 }
 
 void ToucanJugglingStart::declare(Needs& needs) {

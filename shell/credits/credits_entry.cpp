@@ -31,14 +31,16 @@ void CreditsEntry::arm(const CoverLayout& layout) {
   auto cancel = [this] {
     if (hold_) hold_->cancelled = true;
   };
-  stage.on(Kind::press, kLogoPress, owner, [this, owner, &layout, cancel](const Event& e) {
-    cancel();
-    if (onLogo(e.pos)) hold_ = m_.stage().after(kHoldMs, owner, [this, &layout] { held(layout); });
-  });
-  stage.on(Kind::move, kLogoMove, owner, [this, cancel](const Event& e) {
+  stage.handlers().on(
+      Kind::press, kLogoPress, owner, [this, owner, &layout, cancel](const Event& e) {
+        cancel();
+        if (onLogo(e.pos))
+          hold_ = m_.stage().after(kHoldMs, owner, [this, &layout] { held(layout); });
+      });
+  stage.handlers().on(Kind::move, kLogoMove, owner, [this, cancel](const Event& e) {
     if (!onLogo(e.pos)) cancel();
   });
-  stage.on(Kind::release, kLogoRelease, owner, [cancel](const Event&) { cancel(); });
+  stage.handlers().on(Kind::release, kLogoRelease, owner, [cancel](const Event&) { cancel(); });
 }
 
 bool CreditsEntry::onLogo(Point p) const {

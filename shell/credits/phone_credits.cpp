@@ -61,7 +61,7 @@ void PhoneCredits::needs(Needs& n) {
 void PhoneCredits::page() {
   Stage& stage = m_.stage();
   Clip& main = m_.clip();
-  stage.set_input_mode(InputMode::touch);
+  stage.input().set_mode(InputMode::touch);
   main.stop();
   stage.set_frame_rate(kCreditsFrameRate);
   stage.set_align(Align::top);
@@ -107,8 +107,9 @@ void PhoneCredits::press(const Event& e) {
   scroll_.press(e.pos.y);
   pointerY_ = e.pos.y;
   auto owner = credits->shared_from_this();
-  m_.stage().on(Kind::move, kPointer, owner, [this](const Event& m) { pointerY_ = m.pos.y; });
-  m_.stage().on(Kind::release, kRelease, owner, [this](const Event&) { release(); });
+  m_.stage().handlers().on(Kind::move, kPointer, owner,
+                           [this](const Event& m) { pointerY_ = m.pos.y; });
+  m_.stage().handlers().on(Kind::release, kRelease, owner, [this](const Event&) { release(); });
   credits->on(Kind::check, kDrag, [this, credits](const Event&) {
     scroll_frame(m_.stage(), scroll_, *credits, [this](double& y) { scroll_.drag(y, pointerY_); });
   });
@@ -117,8 +118,8 @@ void PhoneCredits::press(const Event& e) {
 void PhoneCredits::release() {
   Clip* credits = text();
   credits->off(Kind::check, kDrag);
-  m_.stage().off(Kind::move, kPointer);
-  m_.stage().off(Kind::release, kRelease);
+  m_.stage().handlers().off(Kind::move, kPointer);
+  m_.stage().handlers().off(Kind::release, kRelease);
   scroll_.release();
   credits->on(Kind::check, kInertia, [this, credits](const Event&) {
     scroll_frame(m_.stage(), scroll_, *credits, [this](double& y) { scroll_.inertia(y); });
@@ -127,8 +128,8 @@ void PhoneCredits::release() {
 
 void PhoneCredits::disarm() {
   Stage& stage = m_.stage();
-  stage.off(Kind::move, kPointer);
-  stage.off(Kind::release, kRelease);
+  stage.handlers().off(Kind::move, kPointer);
+  stage.handlers().off(Kind::release, kRelease);
   if (Clip* close = m_.clip().child(kPhoneClose)) close->off(Kind::click, kCloseClick);
   Clip* credits = text();
   if (!credits) return;

@@ -109,7 +109,7 @@ void TabletCredits::page3() {
 
 void TabletCredits::rest() {
   m_.clip().stop();
-  m_.stage().set_input_mode(InputMode::gesture);
+  m_.stage().input().set_mode(InputMode::gesture);
 }
 
 void TabletCredits::onClick(const char* control, std::function<void()> fn) {
@@ -118,12 +118,12 @@ void TabletCredits::onClick(const char* control, std::function<void()> fn) {
 }
 
 void TabletCredits::onSwipe(const TabletPage& page, std::function<void(int)> fn) {
-  m_.stage().on(Kind::swipe, page.swipe, m_.clip().shared_from_this(),
-                [fn = std::move(fn)](const Event& e) { fn(e.swipe_y); });
+  m_.stage().handlers().on(Kind::swipe, page.swipe, m_.clip().shared_from_this(),
+                           [fn = std::move(fn)](const Event& e) { fn(e.swipe_y); });
 }
 
 void TabletCredits::leave(const TabletPage& page, const char* label, bool play) {
-  m_.stage().off(Kind::swipe, page.swipe);
+  m_.stage().handlers().off(Kind::swipe, page.swipe);
   for (const char* control : page.controls)
     if (Clip* c = m_.clip().child(control)) c->off(Kind::click, control);
   if (play)

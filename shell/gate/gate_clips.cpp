@@ -20,7 +20,7 @@ constexpr const char* kInstructionTexts[] = {
 class GateFade : public Behaviour {
  public:
   explicit GateFade(Clip& self) : Behaviour(self) {
-    on_frame(1, [this] { this->self().stop(); });
+    stop_on_frame(1);
     const Symbol& symbol = self.symbol();
     if (auto fade_out = symbol.label_frame(kGateFadeOutLabel, 1, symbol.frames))
       on_frame(*fade_out - 1, [this] { this->self().stop(); });

@@ -63,7 +63,7 @@ void GrownUpsGates::needs(Needs& n) {
 void GrownUpsGates::open(GateScreen& gate) {
   Stage& stage = m_.stage();
   Clip& main = m_.clip();
-  stage.set_input_mode(InputMode::gesture);
+  stage.input().set_mode(InputMode::gesture);
   gate.someNum = draw_direction(stage.random().uniform());
   gate.swipeDirection = gate.someNum;
   gate.direzione = kNoDirection;
@@ -77,8 +77,8 @@ void GrownUpsGates::open(GateScreen& gate) {
   auto closer = [this, &gate](const Event&) { close(gate); };
   if (Clip* exit = main.child(kExitButton)) exit->on(Kind::click, kCloseClick, closer);
   if (Clip* backdrop = lightbox->child(kBackdrop)) backdrop->on(Kind::click, kCloseClick, closer);
-  stage.on(Kind::pan, gate.pan, lightbox->shared_from_this(),
-           [this, &gate](const Event& e) { pan(gate, e); });
+  stage.handlers().on(Kind::pan, gate.pan, lightbox->shared_from_this(),
+                      [this, &gate](const Event& e) { pan(gate, e); });
 }
 
 // Each pan is judged by its own moves: a new pan starts with no direction, so a pan too small
@@ -87,7 +87,7 @@ void GrownUpsGates::pan(GateScreen& gate, const Event& e) {
   if (e.phase == PanPhase::begin) gate.direzione = kNoDirection;
   gate.direzione = classify_pan(e.pan_x, e.pan_y, gate.direzione);
   if (e.phase != PanPhase::end || gate.direzione != gate.swipeDirection) return;
-  m_.stage().off(Kind::pan, gate.pan);
+  m_.stage().handlers().off(Kind::pan, gate.pan);
   m_.stage().outside().open(gate.link(m_));
   close(gate);
 }
@@ -101,7 +101,7 @@ void GrownUpsGates::close(GateScreen& gate) {
   exit->on(Kind::check, gate.watch, [this, &gate, exit](const Event&) {
     if (exit->current_frame() != 1) return;
     exit->off(Kind::check, gate.watch);
-    m_.stage().off(Kind::pan, gate.pan);
+    m_.stage().handlers().off(Kind::pan, gate.pan);
     m_.clip().goto_and_stop(gate.return_label);
   });
 }

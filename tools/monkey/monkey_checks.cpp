@@ -9,6 +9,7 @@
 #include "runtime/stores.hpp"
 #include "runtime/value.hpp"
 #include "tree/story_table.hpp"
+#include "tree/tree_scene.hpp"
 
 namespace selvora {
 
@@ -31,6 +32,19 @@ std::string story_counter_fault(const Fields& fields) {
   for (const StoryStep& step : story_table())
     if (step.count == count || step.next == count) return "";
   return "count_scossa is " + std::to_string(count) + ", a value the story table never takes";
+}
+
+std::string cycle_start_fault(int before, int after, const std::string& scene,
+                              const std::string& data_dir) {
+  const StoryStep* step = story_step(before);
+  if (!step || !step->store || after != step->next || scene != kTreeScene) return "";
+  EventSink quiet;
+  const Store store(kStoreLivello, data_dir + "/" + kStoreLivello + ".store", quiet);
+  const auto stored = store.get(kKeyLivello);
+  if (stored == double(*step->store)) return "";
+  return "the story choice at count_scossa " + std::to_string(before) + " left " + kKeyLivello +
+         " " + (stored ? to_text(*stored) : std::string("absent")) + ", not the cycle start " +
+         std::to_string(*step->store);
 }
 
 std::string stores_fault(const std::string& data_dir) {

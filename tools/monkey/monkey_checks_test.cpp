@@ -35,6 +35,38 @@ TEST(MonkeyChecks, TheStoryCounterMustBeAValueOfTheStoryTable) {
   }
 }
 
+// The cycle start is checked where the tree's story choice crosses a boundary, against the file.
+TEST(MonkeyChecks, ACycleBoundaryCrossedInTheTreeMustLeaveItsCycleStartStored) {
+  const struct {
+    int before, after;
+    const char* scene;
+    const char* stored;  // VarLivello in the file, or null for none
+    const char* fault;
+  } cases[] = {
+      {17, 18, "00_SELVORA", "18", ""},
+      {17, 18, "00_SELVORA", "0",
+       "the story choice at count_scossa 17 left VarLivello 0, not the cycle start 18"},
+      {0, 1, "00_SELVORA", nullptr,
+       "the story choice at count_scossa 0 left VarLivello absent, not the cycle start 0"},
+      {35, 36, "00_SELVORA", "18",
+       "the story choice at count_scossa 35 left VarLivello 18, not the cycle start 36"},
+      {52, 0, "00_SELVORA", "0", ""},
+      {17, 18, "Selvora_Automatica", "0", ""},  // its choice writes nothing
+      {16, 17, "00_SELVORA", "0", ""},          // no boundary
+      {17, 0, "00_SELVORA", "0", ""},           // home, not the story choice
+  };
+  for (const auto& c : cases) {
+    std::string pattern = (fs::temp_directory_path() / "selvora-monkey-test-XXXXXX").string();
+    const fs::path dir = mkdtemp(pattern.data());
+    if (c.stored)
+      std::ofstream(dir / "VariabileLivello.store")
+          << "selvora-store 1\nVarLivello " << c.stored << "\nend 1\n";
+    EXPECT_EQ(cycle_start_fault(c.before, c.after, c.scene, dir.string()), c.fault)
+        << c.before << " in " << c.scene;
+    fs::remove_all(dir);
+  }
+}
+
 TEST(MonkeyChecks, TheStoresMustReadWholeHoldACycleStartAndBeAloneInTheirFolder) {
   const std::string level = "selvora-store 1\nVarLivello 18\nend 1\n";
   const struct {

@@ -12,14 +12,16 @@
 #include "runtime/script/script.hpp"
 #include "tools/monkey/monkey_checks.hpp"
 #include "tools/monkey/monkey_events.hpp"
+#include "tree/tree_scene.hpp"
 
 namespace selvora {
 
 namespace {
 
-// Reads the trace of a launch: counts the saves and notes the scenes reached; a store that
-// cannot be written is a fault.
-void read_trace(std::stringstream& trace, MonkeyReport& report) {
+// Reads the trace of a launch: counts the saves and notes the scenes reached, and those entered
+// in `entered` (if given); a store that cannot be written is a fault.
+void read_trace(std::stringstream& trace, MonkeyReport& report,
+                std::vector<std::string>* entered = nullptr) {
   std::string line, time, event;
   while (std::getline(trace, line)) {
     std::istringstream words(line);
@@ -27,7 +29,9 @@ void read_trace(std::stringstream& trace, MonkeyReport& report) {
     std::string rest;
     std::getline(words >> std::ws, rest);
     if (event == "scene") {
-      report.scenes.insert(rest.substr(std::min(rest.size(), rest.find(' ') + 1)));
+      const std::string scene = rest.substr(std::min(rest.size(), rest.find(' ') + 1));
+      report.scenes.insert(scene);
+      if (entered) entered->push_back(scene);
     } else if (event == "save") {
       ++report.saves;
     } else if (event == "log" && rest.rfind("store ", 0) == 0 && report.fault.empty()) {
@@ -148,6 +152,16 @@ void store_cycle_start(const Setup& setup, const std::string& data_dir, std::ost
             << "\n";
 }
 
+constexpr const char* kAutomaticScene = "Selvora_Automatica";
+
+// The scene whose story choice moved the counter in an event that showed `entered` in turn (the
+// scene on show first): the one left for the first story scene, or the last where none came.
+std::string scene_of_story_choice(const std::vector<std::string>& entered) {
+  for (std::size_t i = 1; i < entered.size(); ++i)
+    if (entered[i] != kTreeScene && entered[i] != kAutomaticScene) return entered[i - 1];
+  return entered.back();
+}
+
 }  // namespace
 
 MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
@@ -157,7 +171,9 @@ MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
   MonkeyEvents events(plan.seed);
   const Setup setup = setup_of(plan.seed);
   std::unique_ptr<Launch> book;
+  std::string scene;  // the scene on show
   auto launch = [&] {
+    scene.clear();
     const uint64_t seed = plan.seed + uint64_t(report.launches++);
     write_header(plan.script, setup, seed);
     if (report.launches == 1) store_cycle_start(setup, plan.data_dir, plan.script);
@@ -176,13 +192,19 @@ MonkeyReport run_monkey(const Library& library, const Behaviours& behaviours,
   launch();
   try {
     for (; report.events < plan.events && report.fault.empty(); ++report.events) {
+      const int count_before = book->fields().count_scossa;
+      std::vector<std::string> entered{scene};
       for (const Command& c : events.next(book->stage())) {
         write_line(plan.script, c);
         book->play(c);
       }
-      read_trace(trace, report);
+      read_trace(trace, report, &entered);
+      scene = entered.back();
       report.highest_count = std::max(report.highest_count, book->fields().count_scossa);
       if (report.fault.empty()) report.fault = story_counter_fault(book->fields());
+      if (report.fault.empty())
+        report.fault = cycle_start_fault(count_before, book->fields().count_scossa,
+                                         scene_of_story_choice(entered), plan.data_dir);
       if (report.fault.empty()) report.fault = stores_fault(plan.data_dir);
       const bool killed = report.events % 24989 == 24988;
       if (book->closed() || killed) {

@@ -54,5 +54,26 @@ TEST(ArrivingMixer, ASoundAskedForBeforeItIsBegunMakesItThen) {
   EXPECT_EQ(made, 1);
 }
 
+// The loop asks after the mixer in its turns without waiting for it.
+TEST(ArrivingMixer, ArrivedIsTheMixerOnceMadeAndNeverWaits) {
+  const testing::LogCapture log;
+  std::atomic<bool> go = false;
+  ArrivingMixer mixer([&] {
+    while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return silent_mixer_with_a_beep();
+  });
+  EXPECT_EQ(mixer.arrived(), nullptr);  // not begun
+  mixer.begin();
+  EXPECT_EQ(mixer.arrived(), nullptr);  // still being made: no wait
+  go = true;
+  SdlMixer* arrived = nullptr;
+  for (int waited_ms = 0; waited_ms < 5000 && !arrived; ++waited_ms) {
+    arrived = mixer.arrived();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(arrived, nullptr);
+  EXPECT_EQ(arrived, &mixer.mixer());
+}
+
 }  // namespace
 }  // namespace selvora::sdl

@@ -144,6 +144,19 @@ TEST(MixerCore, StopKeepsThePositionAndSilencesTheChannel) {
   EXPECT_DOUBLE_EQ(mixer.position(other), 1000.0 * 1100 / 44100);
 }
 
+TEST(MixerCore, ASoundPlayedAgainForgetsItsEndedChannels) {
+  MixerCore mixer(ramp_bank());
+  const ChannelId first = mixer.play("ramp", 0, 0);
+  const ChannelId loud = mixer.play("loud", 0, 0);
+  mix_in_buffers(mixer, kRampFrames);
+  EXPECT_DOUBLE_EQ(mixer.position(first), 100);
+  const ChannelId again = mixer.play("ramp", 50, 0);
+  EXPECT_DOUBLE_EQ(mixer.position(first), 0) << "forgotten once its sound plays again";
+  EXPECT_DOUBLE_EQ(mixer.position(loud), 100) << "another sound's end is kept";
+  mix_in_buffers(mixer, kRampFrames);
+  EXPECT_DOUBLE_EQ(mixer.position(again), 100);
+}
+
 TEST(MixerCore, UnknownAssetsAndChannels) {
   MixerCore mixer(ramp_bank());
   EXPECT_EQ(mixer.play("no_such_sound", 0, 0), kNoChannel);

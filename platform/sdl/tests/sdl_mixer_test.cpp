@@ -76,5 +76,29 @@ TEST(SdlMixer, OnTheDummyDeviceSoundsRunToTheirEnd) {
   EXPECT_GE(*latency, 0);
 }
 
+// While nothing sounds the device rests (closed: its thread no longer wakes), and a sound opens
+// it again and plays in full; while one sounds it stays open.
+TEST(SdlMixer, OnTheDummyDeviceRestsWhileQuietAndWakesForTheNextSound) {
+  if (!dummy_audio()) GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+  SdlMixer mixer(short_bank());
+  ASSERT_TRUE(mixer.awake());
+  const ChannelId first = mixer.play("beep", 0, 0);
+  EXPECT_TRUE(mixer.rest_if_quiet(0));  // sounding: it stays open
+  for (int waited_ms = 0; waited_ms < 5000 && mixer.playing(first); waited_ms += 5) SDL_Delay(5);
+  SDL_Delay(20);                           // a buffer of silence after the end
+  EXPECT_TRUE(mixer.rest_if_quiet(5000));  // not quiet for that long yet
+  EXPECT_FALSE(mixer.rest_if_quiet(0));
+  EXPECT_FALSE(mixer.awake());
+  EXPECT_FALSE(mixer.silent());
+  EXPECT_DOUBLE_EQ(mixer.position(first), 100);
+
+  const ChannelId second = mixer.play("beep", 0, 0);
+  EXPECT_TRUE(mixer.awake());
+  EXPECT_TRUE(mixer.playing(second));
+  for (int waited_ms = 0; waited_ms < 5000 && mixer.playing(second); waited_ms += 5) SDL_Delay(5);
+  EXPECT_DOUBLE_EQ(mixer.position(second), 100);
+  EXPECT_TRUE(mixer.measure_start_latency_ms("beep").has_value());
+}
+
 }  // namespace
 }  // namespace selvora::sdl

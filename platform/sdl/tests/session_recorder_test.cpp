@@ -44,7 +44,8 @@ struct Session {
   Stage& stage = fx.start();
   Heard heard{fx.clock};
   std::ostringstream script;
-  SessionRecorder recorder{script, stage, heard};
+  SessionRecorder recorder{[this](const std::string& line) { script << line << '\n'; }, stage,
+                           heard};
   void at(double ms) {
     recorder.before_advance(ms);
     stage.advance_to(ms);
@@ -81,7 +82,7 @@ TEST(SessionRecorder, WritesEachInputAtTheBooksTimeWithOneMovePerFrame) {
   EXPECT_EQ(s.script.str(),
             "wait 100\ndown 10 20\nwait 10\nmove 12 22\nwait 25\nmove 13 23\nup 14 24\n"
             "wait 105\nmove 15 25\nwait 10\naccel 3 0 0\nfocus lost\nwait 50.5\nfocus back\n"
-            "key back\nwait 99.5\n");
+            "key back\nwait 99.5\n# The recording ends here.\n");
 }
 
 TEST(SessionRecorder, ItsSetupReadsBackAsTheLaunchItRecorded) {
@@ -106,7 +107,14 @@ TEST(SessionRecorder, ItsSetupReadsBackAsTheLaunchItRecorded) {
 
     std::vector<Command> script;
     std::string error;
-    ASSERT_TRUE(parse_script(written, script, error)) << error;
+    // Without its last line a recording reads as one cut short; with it, as whole.
+    bool cut = false;
+    std::istringstream begun(written), ended(written + std::string(kRecordingEnds) + "\n");
+    ASSERT_TRUE(parse_script(begun, script, error, &cut)) << error;
+    EXPECT_TRUE(cut);
+    script.clear();
+    ASSERT_TRUE(parse_script(ended, script, error, &cut)) << error;
+    EXPECT_FALSE(cut);
     ScriptSetup read;
     ASSERT_TRUE(take_setup(script, read, error)) << error;
     EXPECT_TRUE(script.empty());

@@ -82,6 +82,15 @@ TEST_P(SoundBankErrors, NameTheFileAndTheSoundAndKeepTheRest) {
   folder.write("garbage.wav", "this is not a sound");
   folder.write("garbage.ogg", "this is not a sound either");
   folder.write("notes.txt", "a text");
+  // Beyond what a sound of the book can be: each is refused before it is decoded.
+  // A second of a busy sound spans several pages, so that only the last one claims 2^62.
+  std::vector<float> busy(kMixRate);
+  for (std::size_t i = 0; i < busy.size(); ++i)
+    busy[i] = static_cast<float>(i * 7919 % 1000) / 1000 - 0.5f;
+  testing::write_ogg(folder.path() / "endless.ogg", busy, kMixRate, std::int64_t{1} << 62);
+  testing::write_wav16(folder.path() / "slow.wav", std::vector<std::int16_t>(64), 1, 1);
+  testing::write_wav16(folder.path() / "empty.wav", {}, 1, kMixRate);
+  testing::write_wav16(folder.path() / "three.wav", std::vector<std::int16_t>(300), 3, kMixRate);
   if (GetParam().manifest) folder.write("sounds.json", GetParam().manifest);
   const SoundBankLoad load = load_sound_bank(folder.path() / "sounds.json");
   ASSERT_EQ(load.errors.size(), 1u);
@@ -114,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"good": {"file": "good.wav", "length_ms": 10},
                         "bad": {"file": "garbage.ogg", "length_ms": 10}})",
                     "garbage.ogg"},
+        BadManifest{"OggClaimingCenturies",
+                    R"({"good": {"file": "good.wav", "length_ms": 10},
+                        "bad": {"file": "endless.ogg", "length_ms": 10}})",
+                    "endless.ogg: longer than 10 minutes"},
+        BadManifest{"WavAtOneHertz",
+                    R"({"good": {"file": "good.wav", "length_ms": 10},
+                        "bad": {"file": "slow.wav", "length_ms": 10}})",
+                    "slow.wav: a rate of 1 Hz"},
+        BadManifest{"WavWithoutData",
+                    R"({"good": {"file": "good.wav", "length_ms": 10},
+                        "bad": {"file": "empty.wav", "length_ms": 10}})",
+                    "empty.wav: no sound in it"},
+        BadManifest{"WavOfThreeChannels",
+                    R"({"good": {"file": "good.wav", "length_ms": 10},
+                        "bad": {"file": "three.wav", "length_ms": 10}})",
+                    "three.wav: 3 channels"},
         BadManifest{"NotASoundFile",
                     R"({"good": {"file": "good.wav", "length_ms": 10},
                         "bad": {"file": "notes.txt", "length_ms": 10}})",

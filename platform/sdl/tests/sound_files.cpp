@@ -47,7 +47,8 @@ void write_wav16(const std::filesystem::path& file, const std::vector<std::int16
   for (const std::int16_t s : samples) put16(out, static_cast<std::uint16_t>(s));
 }
 
-void write_ogg(const std::filesystem::path& file, const std::vector<float>& samples, int rate) {
+void write_ogg(const std::filesystem::path& file, const std::vector<float>& samples, int rate,
+               std::int64_t last_position) {
   vorbis_info info;
   vorbis_info_init(&info);
   if (vorbis_encode_init_vbr(&info, 1, rate, 0.5f) != 0) throw std::runtime_error("vorbis init");
@@ -75,6 +76,7 @@ void write_ogg(const std::filesystem::path& file, const std::vector<float>& samp
       vorbis_analysis(&block, nullptr);
       vorbis_bitrate_addblock(&block);
       while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+        if (packet.e_o_s && last_position > 0) packet.granulepos = last_position;
         ogg_stream_packetin(&stream, &packet);
         while (ogg_stream_pageout(&stream, &page) != 0) write_page(out, page);
       }

@@ -40,7 +40,7 @@ struct Played {
     auto owner = s.main().shared_from_this();
     for (auto [kind, word] : {std::pair{Kind::press, "press"}, std::pair{Kind::move, "move"},
                               std::pair{Kind::release, "release"}})
-      s.on(kind, word, owner, [this, word = std::string(word)](const Event& e) {
+      s.handlers().on(kind, word, owner, [this, word = std::string(word)](const Event& e) {
         heard.push_back(word + " " + std::to_string(int(e.pos.x)) + "," +
                         std::to_string(int(e.pos.y)) + "@" +
                         std::to_string(int(fx.stage->clock().now())));
