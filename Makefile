@@ -41,6 +41,9 @@ bench: build
 	@scripts/install-bench-deps.sh
 	$(BUILD)/bench/selvora_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/selvora_sdl_bench
+# The tours again on two cores, as a phone or a small laptop has.
+	xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 0,1 $(BUILD)/bench/selvora_sdl_bench \
+	  --benchmark_filter=WholeBookTour
 	@cmake -DBUILD=$(BUILD) -P packaging/installed_size.cmake
 
 # The book's web page, built with Debian's emscripten (scripts/web/) into $(WEB_BUILD)/site, with

@@ -23,11 +23,23 @@ namespace selvora::bench {
 /// The display's frame budget at 60 frames per second.
 constexpr double kBudgetMs = 1000.0 / 60;
 
-/// A shown window of the design area's size and the book's stage drawing into it.
+/// The window a bench draws in: its pixels, and its renderer.
+struct WindowSpec {
+  int width = 768;
+  int height = 1024;
+  enum class Drawing {
+    as_the_program_chooses,
+    software,
+    opengl
+  } drawing = Drawing::as_the_program_chooses;
+};
+
+/// A shown window (of the design area's size unless asked otherwise) and the book's stage
+/// drawing into it.
 class BookOnWindow {
  public:
   /// Loads and checks the content; on failure `error` says why and stage() must not be used.
-  BookOnWindow();
+  explicit BookOnWindow(WindowSpec spec = {});
   ~BookOnWindow();
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
@@ -43,6 +55,8 @@ class BookOnWindow {
   int pieces() const;
   /// What rasterizes art ahead, as on the device.
   const sdl::ArtAhead& ahead() const { return *ahead_; }
+  /// The texture memory the renderer's art cache holds, in bytes.
+  std::size_t art_bytes() const { return renderer_->cache().held_bytes(); }
 
  private:
   std::string error_;

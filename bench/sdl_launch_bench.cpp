@@ -9,9 +9,13 @@
 //   every scene of the main timeline (its VmHWM, read while it runs), beside Godot's project
 //   shown for a few seconds. Goal: at most 0.4 of Godot's. Beside it, what each held at its
 //   highest reading: anonymous memory and mapped files (under llvmpipe, mostly LLVM's code).
+// - PeakMemoryBySize: the same tour in a phone's, a tablet's and a large tablet's window (0.64,
+//   2.43 and 5.60 million pixels, each on a virtual X server of its own sized for it), drawn as
+//   the program chooses and with OpenGL. Goal: at most 150 MB, the large tablet's included.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,13 +122,18 @@ Run run(std::vector<std::string> args) {
   return run;
 }
 
-// The program on `script`, with a data folder of its own.
-Run run_book(const std::string& script) {
+// The program on `script`, with a data folder of its own; `env` (NAME=VALUE) over the bench's
+// own environment.
+Run run_book(const std::string& script, const std::vector<std::string>& env = {}) {
   const fs::path dir = fs::temp_directory_path() / ("selvora-launch-" + std::to_string(getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "run.scenario") << script;
-  const Run r = run({SELVORA_APP, "--script", (dir / "run.scenario").string(), "--data-dir",
-                     (dir / "data").string()});
+  // env(1) runs the program in its own process, whose memory is then read.
+  std::vector<std::string> args = {"env"};
+  args.insert(args.end(), env.begin(), env.end());
+  args.insert(args.end(), {SELVORA_APP, "--script", (dir / "run.scenario").string(), "--data-dir",
+                           (dir / "data").string()});
+  const Run r = run(args);
   fs::remove_all(dir);
   return r;
 }
@@ -168,11 +177,12 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every scene of the main timeline for `ms_per_scene`, after the cover's first seconds.
-std::string whole_book_tour(int ms_per_scene) {
+// Every scene of the main timeline for `ms_per_scene`, after the cover's first seconds, on the
+// screen `device` (WxH@DPI).
+std::string whole_book_tour(int ms_per_scene, const std::string& device = "768x1024@132") {
   Library library;
   load_content(SELVORA_CONTENT_DIR, library);
-  std::string script = "device 768x1024@132\nstart\nwait 3000\n";
+  std::string script = "device " + device + "\nstart\nwait 3000\n";
   for (const SceneDef& scene : library.symbols["main"].scenes)
     script += "goto " + scene.name + "\nwait " + std::to_string(ms_per_scene) + "\n";
   return script;
@@ -191,7 +201,7 @@ void BM_PeakMemory(benchmark::State& state) {
     const std::optional<Run> g = run_godot(3);
     if (!g) {
       report_goal("peak memory of a whole-book tour", r.peak_mb, "MB", Aim::at_most, 0, kNoGodot);
-      return;
+      continue;
     }
     state.counters["godot_MB"] = g->peak_mb;
     state.counters["godot_anon_MB"] = g->anon_at_peak_mb;
@@ -203,6 +213,83 @@ void BM_PeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A virtual X server of its own, `width` x `height` pixels, while this lasts.
+class VirtualScreen {
+ public:
+  VirtualScreen(int width, int height) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    std::vector<std::string> args = {
+        "Xvfb",      "-displayfd", std::to_string(ready[1]),
+        "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    close(ready[1]);
+    // Xvfb writes its display's number once it takes clients.
+    char c = 0;
+    while (pid_ && read(ready[0], &c, 1) == 1 && c != '\n') number_ += c;
+    close(ready[0]);
+  }
+  ~VirtualScreen() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  VirtualScreen(const VirtualScreen&) = delete;
+  VirtualScreen& operator=(const VirtualScreen&) = delete;
+  /// Its DISPLAY, or empty when it did not start.
+  std::string display() const { return number_.empty() ? "" : ":" + number_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string number_;
+};
+
+constexpr double kMostMemoryMb = 150;
+
+void BM_PeakMemoryBySize(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const bool opengl = state.range(2) != 0;
+  // The window takes nine tenths of the screen: a screen a ninth larger gives it these pixels.
+  const VirtualScreen screen(width * 10 / 9 + 2, height * 10 / 9 + 2);
+  if (screen.display().empty()) {
+    state.SkipWithError("no Xvfb (scripts/install-deps.sh)");
+    return;
+  }
+  std::vector<std::string> env = {"DISPLAY=" + screen.display(), "SDL_AUDIODRIVER=dummy"};
+  if (opengl) env.push_back("SDL_RENDER_DRIVER=opengl");
+  const std::string window = std::to_string(width) + "x" + std::to_string(height) + " window, " +
+                             (opengl ? "OpenGL" : "as the program chooses");
+  state.SetLabel(window);
+  for (auto _ : state) {
+    const Run r = run_book(
+        whole_book_tour(600, std::to_string(width) + "x" + std::to_string(height) + "@264"), env);
+    if (r.status != 0) {
+      state.SkipWithError("the program did not play its tour");
+      return;
+    }
+    state.counters["peak_MB"] = r.peak_mb;
+    state.counters["anon_MB"] = r.anon_at_peak_mb;
+    state.counters["files_MB"] = r.files_at_peak_mb;
+    report_goal("peak memory of a whole-book tour, " + window, r.peak_mb, "MB", Aim::at_most,
+                kMostMemoryMb,
+                "anonymous " + std::to_string(std::lround(r.anon_at_peak_mb)) + " MB, files " +
+                    std::to_string(std::lround(r.files_at_peak_mb)) + " MB at the highest reading");
+  }
+}
+BENCHMARK(BM_PeakMemoryBySize)
+    ->ArgsProduct({{691}, {922}, {0, 1}})
+    ->Args({1350, 1800, 0})
+    ->Args({1350, 1800, 1})
+    ->Args({2048, 2732, 0})
+    ->Args({2048, 2732, 1})
+    ->ArgNames({"w", "h", "gl"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace selvora::bench

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/assert.hpp"
 #include "runtime/clip_detail.hpp"
 #include "runtime/tween.hpp"
 
@@ -50,8 +51,7 @@ void Stage::play_to(double t_ms) {
   // Frame times are sums of 1000 / fps: a frame due within a hair of a time counts as due then.
   constexpr double kSlack = 1e-6;
   while (main_) {
-    // Phase 1, timers and delayed calls: each fires at its own time, before a frame due at the
-    // same time, so that what a call starts or stops is seen by that frame's scripts.
+    // FramePhase::calls: each due call fires before a frame due at the same time.
     const double call = clock_.next_due();
     if (call <= next_frame_ms_ + kSlack && call <= t_ms) {
       clock_.run_next(t_ms);
@@ -85,32 +85,34 @@ void Stage::pass_frame() {
   last_frame_ms_ = clock_.now();
 }
 
-// The phases of a frame, in order; timers and delayed calls (phase 1) ran in play_to.
 void Stage::tick() {
   const uint64_t before = changes();
   ++tick_;
   last_frame_ms_ = clock_.now();
-  // Phases 2 and 3, play heads and frame scripts, in one walk of the tree (Clip::advance): each
-  // playing clip moves one frame and its children are reconciled with it, then the frame's script
-  // runs, a parent before its children, so that a child a parent's script removes never runs.
-  detail::ClipDetail::advance(*main_, tick_);
-  // Phase 4, per-frame checks: after every script of the tick, so that each sees the frame as
-  // the scripts left it; in the order they were attached.
-  run_checks();
-  // Phase 5, tweens: after the checks, so that a check that stops or restarts a tween does so
-  // before it steps this frame.
-  step_tweens();
+  for (const FramePhase phase : kTickPhases) run(phase);
   handlers_.prune();
-  // Phase 6, drawing: what all of the above left, once the stage has caught up with the clock
-  // (draw_latest): a loop that woke late runs every frame it missed, but draws only the last.
-  undrawn_ = true;
+  undrawn_ = true;  // FramePhase::drawing waits for draw_latest
   // A frame that changed nothing, with nothing changed after it, would be run again the same:
   // the stage is still from here until something changes.
   quiet_at_ = changes() == before ? std::optional(before) : std::nullopt;
 }
 
-void Stage::run_checks() {
-  handlers_.deliver(Kind::check, nullptr, Event{});
+void Stage::run(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::scripts:
+      detail::ClipDetail::advance(*main_, tick_);
+      return;
+    case FramePhase::checks:
+      handlers_.deliver(Kind::check, nullptr, Event{});
+      return;
+    case FramePhase::tweens:
+      step_tweens();
+      return;
+    case FramePhase::calls:
+    case FramePhase::drawing:
+      break;
+  }
+  SELVORA_ASSERT(!"a tick runs only its own phases");
 }
 
 void Stage::step_tweens() {

@@ -14,6 +14,7 @@
 #include "runtime/event_sink.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/focus.hpp"
+#include "runtime/frame_phase.hpp"
 #include "runtime/handler_table.hpp"
 #include "runtime/input.hpp"
 #include "runtime/input_router.hpp"
@@ -64,8 +65,8 @@ class Stage {
   void play_to(double t_ms);
   /// Plays `n` display frames, each drawn.
   void run_frames(int n);
-  /// One tick: the frame's phases in their fixed order (see stage.cpp); timers and delayed calls
-  /// due by the frame's time have already fired (play_to). Its drawing waits for draw_latest.
+  /// One tick: the frame's phases in their fixed order (kTickPhases); its calls have already
+  /// fired (play_to) and its drawing waits for draw_latest.
   void tick();
   /// Ticks so far; a clip made during a tick advances from the next one.
   uint64_t current_tick() const { return tick_; }
@@ -161,7 +162,8 @@ class Stage {
 
  private:
   friend class detail::StageHooks;
-  void run_checks();
+  /// Runs one of the tick's own phases.
+  void run(FramePhase phase);
   void step_tweens();
   /// Moves over a frame of a still stage without running it.
   void pass_frame();

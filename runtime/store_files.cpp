@@ -13,6 +13,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A write begun: counted in `writing` and made with the lock let go; however it ends, the lock
+// is taken again, the write counted out and those waiting for the writes told.
+class Writing {
+ public:
+  Writing(std::unique_lock<std::mutex>& lock, int& writing, std::condition_variable& changed)
+      : lock_(lock), writing_(writing), changed_(changed) {
+    ++writing_;
+    lock_.unlock();
+  }
+  ~Writing() {
+    lock_.lock();
+    --writing_;
+    changed_.notify_all();
+  }
+  Writing(const Writing&) = delete;
+  Writing& operator=(const Writing&) = delete;
+
+ private:
+  std::unique_lock<std::mutex>& lock_;
+  int& writing_;
+  std::condition_variable& changed_;
+};
+
 // Writes `text` to a temporary file of its own beside `path`, flushes it to the device, renames
 // it over `path` and syncs the folder, so that the new name survives a power cut; false when any
 // step failed (and then nothing is left behind).
@@ -92,17 +115,16 @@ void StoreFiles::write_pending() {
     changed_.wait(lock, [this] { return ending_ || !pending_.empty(); });
     if (pending_.empty()) return;  // ending, with nothing left to write
     auto next = pending_.extract(pending_.begin());
-    ++writing_;
-    lock.unlock();
-    const bool ok = write_atomically(next.key(), next.mapped());
-    if (!ok && complain_) complain_(next.key());
-    lock.lock();
+    bool ok = false;
+    {
+      const Writing writing(lock, writing_, changed_);
+      ok = write_atomically(next.key(), next.mapped());
+      if (!ok && complain_) complain_(next.key());
+    }
     // Not written: the next write of this file is made even if it asks for the same text.
     if (const auto it = latest_.find(next.key());
         !ok && it != latest_.end() && it->second == next.mapped())
       latest_.erase(it);
-    --writing_;
-    changed_.notify_all();
   }
 }
 

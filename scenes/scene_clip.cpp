@@ -31,6 +31,11 @@ SceneNeeds::SceneNeeds(Needs& needs, const SceneTable& table, bool has_crown)
     : SceneNeeds(needs, table.cls, table.exit, has_crown) {
   if (table.disarming) needs_.scripted(cls_, table.disarming, "disarming frame");
   stages(table.stages, table.disarming ? table.disarming : table.exit);
+  for (const SceneStage& s : table.stages) {
+    if (!s.sound) continue;
+    needs_.scripted(cls_, s.reaches, "frame of a sound");
+    sound(s.sound);
+  }
   for (const SceneSound& s : table.sounds) {
     needs_.scripted(cls_, s.frame, "frame of a sound");
     sound(s.asset);
@@ -118,6 +123,10 @@ void SceneClip::script_table(const SceneTable& table, std::function<void(const S
       self().stop();
       arm(s);
     });
+  for (const SceneStage& s : table.stages) {
+    SELVORA_ASSERT(!s.sound || s.reaches);
+    if (s.sound) frames[s.reaches].push_back([this, asset = s.sound] { play_sound(asset); });
+  }
   for (const SceneSound& s : table.sounds)
     frames[s.frame].push_back([this, asset = s.asset] { play_sound(asset); });
   if (table.disarming)

@@ -5,7 +5,8 @@
 namespace selvora {
 
 /// One stage of a scene, a row of its table: the clip rests on frame `rest`, and a touch on the
-/// pose fires the handler `touch`, which plays the run from label `run`.
+/// pose fires the handler `touch`, which plays the run from label `run`, and the run may sound
+/// when it reaches the frame it must reach.
 struct SceneStage {
   int rest;           ///< the resting frame: the clip stops there and the stage is armed
   const char* pose;   ///< the child the touch lands on; it stands on the resting frame
@@ -14,6 +15,9 @@ struct SceneStage {
   /// The frame whose script the run must reach; 0: the next stage's resting frame, or for the
   /// last stage the disarming frame (the exit frame in a scene without one).
   int reaches = 0;
+  /// A fresh instance played once on the frame `reaches` names (which a stage with a sound
+  /// names); nullptr: none.
+  const char* sound = nullptr;
 };
 
 /// A fresh instance of `asset` played once on `frame` of the scene clip.

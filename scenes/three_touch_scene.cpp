@@ -30,12 +30,9 @@ ThreeTouchScene::ThreeTouchScene(Clip& self, const ThreeTouchLayout& layout)
       layout_(layout),
       crown_{layout.crown_handler, layout.crown_check, Kind::click} {
   for (int frame : kOpeningFrames) opening_frame(frame);
-  for (int i = 0; i < kTouchStages; ++i) {
-    resting_frame(layout.stages[i].resting_frame, [this, i] { arm_stage(i); });
-    sound_on_frame(layout.stages[i].sound_frame, layout.stages[i].sound);
-  }
-  disarming_frame(layout.disarming_frame, {&crown_});
-  exit_frame(layout.exit_frame);
+  script_table(layout.table(),
+               [this](const SceneStage& s) { arm_stage(static_cast<int>(&s - layout_.stages)); },
+               {&crown_});
 }
 
 // The story scene was entered at 25 frames a second; the rate and the climb down start on the
@@ -52,24 +49,19 @@ void ThreeTouchScene::opening_frame(int frame) {
 // Each resting frame hands the target's touch on to its own stage: the stage before steps
 // aside, so that one touch starts one reaction and never an earlier one.
 void ThreeTouchScene::arm_stage(int index) {
-  const TouchStage& s = layout_.stages[index];
   if (index == 0) {
     stage().set_frame_rate(kSceneRate);
     if (layout_.sets_touch_point_mode) touch_point_mode();
     arm_crown(crown_);
   } else {
-    detach(layout_.target, Kind::touch_begin, layout_.stages[index - 1].handler);
+    const SceneStage& before = layout_.stages[index - 1];
+    detach(before.pose, Kind::touch_begin, before.touch);
   }
-  attach(layout_.target, Kind::touch_begin, s.handler, play_from(s.label));
+  attach_stage(layout_.stages[index]);
 }
 
 void ThreeTouchScene::declare(Needs& needs, const ThreeTouchLayout& layout) {
-  SceneNeeds scene(needs, layout.clip_class, layout.exit_frame);
-  scene.sound(layout.climb_sound);
-  for (const TouchStage& s : layout.stages)
-    scene.pose(layout.target, s.resting_frame)
-        .run(s.label, s.resting_frame, s.sound_frame)
-        .sound(s.sound);
+  SceneNeeds(needs, layout.table()).sound(layout.climb_sound);
 }
 
 }  // namespace

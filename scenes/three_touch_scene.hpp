@@ -1,34 +1,29 @@
 #pragma once
 
 #include "runtime/behaviour.hpp"
+#include "scenes/scene_table.hpp"
 
 namespace selvora {
 
 inline constexpr int kTouchStages = 3;
 
-/// One stage: the frame where the animal waits, the handler of the touch that the resting frame
-/// arms and the label it plays the reaction from, and the reaction's sound with its frame.
-struct TouchStage {
-  int resting_frame;
-  const char* handler;
-  const char* label;
-  int sound_frame;  ///< the label must come before it, or a touch would not play the sound
-  const char* sound;
-};
-
 /// What one three-touch scene clip holds; the scenes of this shape differ only in these values.
 struct ThreeTouchLayout {
   const char* clip_class;
-  const char* target;  ///< the touch target, present at every resting frame
-  int rate_frame;      ///< the opening frame that sets 35 frames a second; 0: none before the rest
-  int climb_frame;     ///< the opening frame that plays the climb-down sound
+  int rate_frame;   ///< the opening frame that sets 35 frames a second; 0: none before the rest
+  int climb_frame;  ///< the opening frame that plays the climb-down sound
   const char* climb_sound;
-  TouchStage stages[kTouchStages];
+  /// Each stage's pose is the one touch target; its run reaches the frame of its reaction's
+  /// sound, which the run's label must come before, or a touch would not play the sound.
+  SceneStage stages[kTouchStages];
   int disarming_frame;
   int exit_frame;
   const char* crown_handler;  ///< armed for clicks, with its per-frame check
   const char* crown_check;
   bool sets_touch_point_mode = false;  ///< at the first rest; otherwise the tree's mode holds
+
+  /// The scene clip's frame table, which both its scripts and its content check are made from.
+  SceneTable table() const { return {clip_class, stages, {}, disarming_frame, exit_frame}; }
 };
 
 /// Binds `layout.clip_class` to a three-touch scene: the animal climbs down, then reacts to

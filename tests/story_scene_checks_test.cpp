@@ -79,6 +79,14 @@ TEST(StorySceneChecks, AnInstanceMovedOffTheFrameWhoseScriptReachesItIsRefused) 
       {"mc_talpa_s13_499", "talpa", 34, 35,
        "timelines/mole.json: symbol mc_talpa_s13_499: instance talpa must stand on frame 34 "
        "(the script of frame 34 reaches it)"},
+      // the coiled snake, the pose of the snake's second stage
+      {"mc_serpe_s11_1_513", "SerpArrotolato", 31, 32,
+       "timelines/snake.json: symbol mc_serpe_s11_1_513: instance SerpArrotolato must stand on "
+       "frame 31 (the script of frame 31 reaches it)"},
+      // an owl awake after the first waking, one of three poses of one rest
+      {"mc_civette_s10_598", "CiveBFerma1", 38, 39,
+       "timelines/owls.json: symbol mc_civette_s10_598: instance CiveBFerma1 must stand on "
+       "frame 38 (the script of frame 38 reaches it)"},
   };
   for (const Case& c : cases) {
     const auto unmet =

@@ -34,43 +34,18 @@ bool among(const ArtPieces& pieces, const std::string& path) {
 }  // namespace
 
 ArtAhead::ArtAhead(SdlRenderer& renderer, std::filesystem::path art_root)
-    : renderer_(renderer), art_root_(std::move(art_root)) {
-  for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
-}
+    : renderer_(renderer), art_root_(std::move(art_root)) {}
 
-ArtAhead::~ArtAhead() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  asked_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
-}
-
-void ArtAhead::work() {
-  for (;;) {
-    std::packaged_task<PreparedArt()> task;
-    {
-      std::unique_lock lock(mutex_);
-      asked_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      task = std::move(queue_.front().task);
-      queue_.pop_front();
-    }
-    task();
-  }
-}
+ArtAhead::~ArtAhead() = default;
 
 void ArtAhead::rasterize(const ArtPiece& piece, double scale) {
-  std::packaged_task<PreparedArt()> task(
-      [root = art_root_, piece, scale] { return prepare_art(root, piece.path, piece.box, scale); });
   const std::uint64_t id = ++asked_count_;
-  making_.push_back({id, piece, scale, task.get_future(), true});
-  {
-    const std::lock_guard lock(mutex_);
-    queue_.push_back({id, piece.path, std::move(task)});
-  }
-  asked_.notify_one();
+  making_.push_back({id, piece, scale,
+                     workers_.rasterize(id, piece.path,
+                                        [root = art_root_, piece, scale] {
+                                          return prepare_art(root, piece.path, piece.box, scale);
+                                        }),
+                     true});
 }
 
 void ArtAhead::reorder_asked() {
@@ -79,15 +54,18 @@ void ArtAhead::reorder_asked() {
     return std::find_if(wanted_.begin(), wanted_.end(), same) - wanted_.begin();
   };
   std::vector<std::uint64_t> dropped;
-  {
-    const std::lock_guard lock(mutex_);
-    const auto unwanted = [&](const Asked& a) { return rank(a.path) == std::ssize(wanted_); };
-    for (const Asked& a : queue_)
-      if (unwanted(a)) dropped.push_back(a.id);
-    std::erase_if(queue_, unwanted);
-    std::stable_sort(queue_.begin(), queue_.end(),
-                     [&](const Asked& a, const Asked& b) { return rank(a.path) < rank(b.path); });
-  }
+  workers_.edit_queue([&](std::deque<RasterPool::Job>& queue) {
+    const auto unwanted = [&](const RasterPool::Job& j) {
+      return rank(j.path) == std::ssize(wanted_);
+    };
+    for (const RasterPool::Job& j : queue)
+      if (unwanted(j)) dropped.push_back(j.id);
+    std::erase_if(queue, unwanted);
+    std::stable_sort(queue.begin(), queue.end(),
+                     [&](const RasterPool::Job& a, const RasterPool::Job& b) {
+                       return rank(a.path) < rank(b.path);
+                     });
+  });
   std::erase_if(making_, [&dropped](const Making& m) {
     return std::find(dropped.begin(), dropped.end(), m.id) != dropped.end();
   });
@@ -118,7 +96,7 @@ void ArtAhead::want(const ArtPieces& pieces) {
     const ArtCache::Art* held = cache.find(piece.path, scale);
     if (held && !held->ahead) continue;  // drawn already: nothing to hold ahead
     bytes += bytes_at(piece, scale);
-    if (cache.budget() > 0 && bytes > kBudgetsAhead * cache.budget()) break;
+    if (bytes > kBytesAhead) break;
     wanted.push_back(piece);
   }
   for (const ArtPiece& piece : wanted_)
@@ -160,19 +138,16 @@ void ArtAhead::finish(std::span<const ArtCache::Wanted> wanted) {
     return std::any_of(wanted.begin(), wanted.end(),
                        [&path](const ArtCache::Wanted& w) { return w.path == path; });
   };
-  // Those the workers have not begun are made now, side by side, as the frame would make them.
-  std::vector<std::future<void>> begun_here;
-  {
-    const std::lock_guard lock(mutex_);
-    for (auto it = queue_.begin(); it != queue_.end();) {
-      if (!drawn(it->path)) {
-        ++it;
-        continue;
-      }
-      begun_here.push_back(std::async(std::launch::async, std::move(it->task)));
-      it = queue_.erase(it);
-    }
-  }
+  // Those the workers have not begun are left to the frame, which makes them side by side.
+  std::vector<std::uint64_t> left;
+  workers_.edit_queue([&](std::deque<RasterPool::Job>& queue) {
+    for (const RasterPool::Job& j : queue)
+      if (drawn(j.path)) left.push_back(j.id);
+    std::erase_if(queue, [&](const RasterPool::Job& j) { return drawn(j.path); });
+  });
+  std::erase_if(making_, [&left](const Making& m) {
+    return std::find(left.begin(), left.end(), m.id) != left.end();
+  });
   for (auto it = making_.begin(); it != making_.end();) {
     if (!drawn(it->piece.path)) {
       ++it;

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <future>
-#include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sdl/art_cache.hpp"
 #include "platform/sdl/art_to_come.hpp"
+#include "platform/sdl/raster_pool.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "runtime/clip.hpp"
 
@@ -23,7 +20,7 @@ namespace selvora::sdl {
 /// renderer's cache a little at a time, held there until first drawn: the art of the scene on
 /// show over its next frames and of the places play may move to next (see art_wanted_ahead).
 /// What is no longer wanted is no longer held whatever the budget, so that only the next scenes'
-/// art is held ahead, and never more of it than kBudgetsAhead of the cache's budgets.
+/// art is held ahead, and never more of it than kBytesAhead.
 class ArtAhead final : public ArtUnderWay {
  public:
   /// The frames ahead whose art is wanted: a second at the book's usual rate.
@@ -32,7 +29,7 @@ class ArtAhead final : public ArtUnderWay {
   /// becomes a texture on the renderer's thread, which takes a while for a large one.
   static constexpr std::size_t kUploadBytesPerTurn = 4u << 20;
   /// What is held ahead and not drawn yet stays within this many of the cache's budgets.
-  static constexpr std::size_t kBudgetsAhead = 2;
+  static constexpr std::size_t kBytesAhead = std::size_t{32} << 20;
   /// The threads that rasterize, in the order asked: few, so that the renderer's thread keeps
   /// its share of the machine, and lasting, so that each keeps its fonts loaded.
   static constexpr int kWorkers = 2;
@@ -54,8 +51,9 @@ class ArtAhead final : public ArtUnderWay {
   void want(const ArtPieces& pieces);
   /// Hands the cache the rasters done so far, kUploadBytesPerTurn of them at most.
   void adopt_done();
-  /// Waits for those of `wanted` still under way and hands them to the cache: a frame about to
-  /// draw them waits for them rather than rasterizing them again.
+  /// Waits for those of `wanted` being rasterized and hands them to the cache: a frame about to
+  /// draw them waits for them rather than rasterizing them again. Those not begun are left to the
+  /// frame, which makes what it lacks side by side.
   void finish(std::span<const ArtCache::Wanted> wanted) override;
 
   /// The pieces asked of the rasterizing threads so far.
@@ -76,7 +74,6 @@ class ArtAhead final : public ArtUnderWay {
   // Puts what the workers have not begun in the order of the wish, and drops what it no longer
   // holds, unmade.
   void reorder_asked();
-  void work();
   // Takes the raster of `making` and, if still wanted, gives it to the cache: its bytes, or 0.
   std::size_t hand_over(Making& making);
 
@@ -90,17 +87,7 @@ class ArtAhead final : public ArtUnderWay {
   std::string scene_;
   std::vector<std::string> places_;
   std::uint64_t tick_ = 0;
-  // The workers and what they are asked, in order.
-  std::mutex mutex_;
-  std::condition_variable asked_;
-  struct Asked {
-    std::uint64_t id;  // its Making's
-    std::string path;
-    std::packaged_task<PreparedArt()> task;
-  };
-  std::deque<Asked> queue_;
-  bool stopping_ = false;
-  std::vector<std::thread> workers_;
+  RasterPool workers_{kWorkers};  // what they are asked, in order
 };
 
 }  // namespace selvora::sdl

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/device_log.hpp"
+#include "platform/sdl/raster_pool.hpp"
 #include "platform/sdl/svg_raster.hpp"
 
 namespace selvora::sdl {
@@ -119,6 +121,8 @@ ArtCache::ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget
   premultiplied_ = probe && SDL_SetTextureBlendMode(probe.get(), premultiplied_blend_) == 0;
 }
 
+ArtCache::~ArtCache() = default;
+
 long long ArtCache::scale_key(double scale) {
   return std::llround(scale * 4096);
 }
@@ -226,9 +230,13 @@ void ArtCache::prepare(std::span<const Wanted> wanted, double scale) {
   // that replace it are made, rather than after.
   keep_to_budget(incoming);
   if (missing.size() < 2) return;  // one piece is drawn as fast where it is drawn
+  if (!workers_) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    workers_ = std::make_unique<RasterPool>(std::clamp(cores, 2, kMostFrameWorkers));
+  }
   std::vector<std::future<PreparedArt>> rasters;
   for (const Wanted* w : missing) {
-    rasters.push_back(std::async(std::launch::async, [this, w, scale] {
+    rasters.push_back(workers_->rasterize(0, std::string(w->path), [this, w, scale] {
       return rasterize(std::string(w->path), w->box, scale);
     }));
   }

@@ -17,6 +17,8 @@
 
 namespace selvora::sdl {
 
+class RasterPool;
+
 struct TextureFree {
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
@@ -41,7 +43,13 @@ class ArtCache {
   /// drawn in the last `forget_after` frames is forgotten (see start_frame), and so is art beyond
   /// the budget (see set_budget) that was not drawn in the last `recent` frames.
   ArtCache(SDL_Renderer* sdl, std::filesystem::path art_root, int forget_after = 750,
-           int recent = 120);
+           int recent = 60);
+  ~ArtCache();
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  /// The most threads that make a frame's missing art side by side: one a core, up to this.
+  static constexpr int kMostFrameWorkers = 8;
 
   /// A piece of art at one scale. The texture holds only the part of the raster that is not
   /// transparent, with a texel of transparency around it so that filtering fades out as it would
@@ -68,9 +76,9 @@ class ArtCache {
     Rect box;
   };
   /// Makes every piece of `wanted` not yet held at `scale`, rasterizing them side by side on
-  /// threads of their own: a scene's first frame waits for its largest piece, not for all of them
-  /// in turn. The pieces held count as drawn in this frame, and room is made in the budget for
-  /// the rest before any of it is rasterized.
+  /// lasting threads, one a core: a scene's first frame waits for its largest piece, not for all
+  /// of them in turn. The pieces held count as drawn in this frame, and room is made in the budget
+  /// for the rest before any of it is rasterized.
   void prepare(std::span<const Wanted> wanted, double scale);
   /// Takes `prepared`, the art `path` with the box `box` rasterized at `scale`, unless the cache
   /// holds it already, and gives its raster back: once its texture is made the raster is not
@@ -142,6 +150,7 @@ class ArtCache {
   int recent_;
   std::size_t budget_ = 0;
   std::set<std::string, std::less<>> failed_;
+  std::unique_ptr<RasterPool> workers_;  // started at the first frame that needs them
 };
 
 }  // namespace selvora::sdl

@@ -9,6 +9,12 @@
 
 namespace selvora::sdl {
 
+/// The pixels of the renderer's present target, `width` x `height`, or why there are none.
+Raster read_pixels(SDL_Renderer* sdl, int width, int height);
+
+/// Writes `shot` to `png`. Returns an empty string, or what went wrong (the shot's own error).
+std::string write_png(const Raster& shot, const std::filesystem::path& png);
+
 /// Runs `draw_frame` (which draws one frame through `renderer`) into an offscreen target of
 /// `width` x `height` pixels and returns its pixels, or why there are none.
 Raster render_shot(SdlRenderer& renderer, int width, int height,

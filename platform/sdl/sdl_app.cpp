@@ -162,7 +162,6 @@ class DeviceApp {
         outside_(events_),
         stores_(data_dir, events_),
         renderer_(video.renderer(), run.content / "art"),
-        shots_(video.renderer(), run.content / "art"),
         stage_(
             run.library, run.behaviours,
             Services{clock_, clocked_sound_ ? *clocked_sound_ : static_cast<SoundPlayer&>(sound_),
@@ -210,7 +209,7 @@ class DeviceApp {
     hooks.sounding = [this](const std::string& asset) { return sound_.sounding(asset); };
     hooks.shot = [this](const std::string& file, ShotArea area) {
       const std::string error = shots_.take(stage_, file, area);
-      redraw_ = true;  // the shot drew elsewhere; what the window shows may be gone
+      redraw_ = true;  // the shot drew outside the loop's own frames
       return error;
     };
     return hooks;
@@ -241,8 +240,8 @@ class DeviceApp {
   SdlOutside outside_;
   Stores stores_;
   SdlRenderer renderer_;
-  StageShots shots_;
   Stage stage_;
+  WindowShots shots_{renderer_, run_.content / "art"};
   std::unique_ptr<Fields> fields_;
   StageInput stage_input_;
   std::unique_ptr<SessionRecorder> recorder_;

@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/texel_grid.hpp"
+#include "platform/sdl/texture_quad.hpp"
 
 namespace selvora::sdl {
 
 namespace {
 
-// The texture memory the art cache keeps to, in screens of the target's size: a scene's art
-// takes two or three (a background taller than the screen, the pieces on it), the rest is what
-// was drawn before.
-constexpr std::size_t kScreensOfArt = 4;
-
-using Quad = Point[4];
-
-void corners_of(const Rect& r, const Affine& m, Quad& q) {
+void corners_of(const Rect& r, const Affine& m, Corners& q) {
   q[0] = m.apply({r.x, r.y});
   q[1] = m.apply({r.x + r.w, r.y});
   q[2] = m.apply({r.x + r.w, r.y + r.h});
@@ -29,7 +24,7 @@ struct Bounds {
   double x0, y0, x1, y1;
 };
 
-Bounds bounds_of(const Quad& q) {
+Bounds bounds_of(const Corners& q) {
   Bounds b{q[0].x, q[0].y, q[0].x, q[0].y};
   for (const Point& p : q) {
     b.x0 = std::min(b.x0, p.x);
@@ -41,7 +36,7 @@ Bounds bounds_of(const Quad& q) {
 }
 
 // Whether any of the quad can reach a pixel of a `width` x `height` target.
-bool on_target(const Quad& q, int width, int height) {
+bool on_target(const Corners& q, int width, int height) {
   const Bounds b = bounds_of(q);
   return b.x1 > 0 && b.y1 > 0 && b.x0 < width && b.y0 < height;
 }
@@ -49,7 +44,9 @@ bool on_target(const Quad& q, int width, int height) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root)
-    : sdl_(sdl), cache_(sdl, std::move(art_root)) {}
+    : sdl_(sdl), cache_(sdl, std::move(art_root)) {
+  cache_.set_budget(kArtBytes);
+}
 
 void SdlRenderer::begin_frame(Align align) {
   if (SDL_Texture* target = SDL_GetRenderTarget(sdl_)) {
@@ -62,8 +59,6 @@ void SdlRenderer::begin_frame(Align align) {
   if (design_to_pixels_.a != scale_) {
     scale_ = design_to_pixels_.a;
     cache_.keep_only(scale_);  // a new window size: art at the old scale is never drawn again
-    cache_.set_budget(kScreensOfArt * static_cast<std::size_t>(width_) *
-                      static_cast<std::size_t>(height_) * 4);
   }
   cache_.start_frame();
   cleared_ = false;
@@ -96,7 +91,7 @@ void SdlRenderer::draw_art(const std::string& art, const Rect& box, const Affine
   // A window shrunk to nothing has scale 0: there is nothing to see, and nothing to rasterize.
   if (level == 0 || box.empty() || scale_ <= 0) return;
   const Affine to_pixels = design_to_pixels_ * m;
-  Quad corners;
+  Corners corners;
   corners_of(box, to_pixels, corners);
   if (!on_target(corners, width_, height_)) return;
   queued_.push_back({art, box, to_pixels, level});
@@ -106,13 +101,11 @@ void SdlRenderer::draw_queued(const Queued& piece) {
   ArtCache::Art* texture = cache_.get(piece.art, piece.box, scale_);
   if (!texture || !texture->texture) return;
   const Affine& to_pixels = piece.to_pixels;
-  const std::optional<PixelCorner> whole =
+  const std::optional<PixelQuad> whole =
       texel_for_pixel(to_pixels, texture->span, texture->width, texture->height);
-  Quad corners;
+  Corners corners;
   if (whole) {
-    corners_of(
-        {double(whole->x), double(whole->y), double(texture->width), double(texture->height)},
-        Affine{}, corners);
+    for (int i = 0; i < 4; ++i) corners[i] = {double((*whole)[i].x), double((*whole)[i].y)};
   } else {
     corners_of(texture->span, to_pixels, corners);
   }
@@ -126,14 +119,8 @@ void SdlRenderer::draw_queued(const Queued& piece) {
   clear_unless(solid && upright && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= width_ && b.y1 >= height_);
   const SDL_Color colour = texture->premultiplied ? SDL_Color{level, level, level, level}
                                                   : SDL_Color{255, 255, 255, level};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i] = {
-        {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colour, uv[i]};
-  }
-  static constexpr int kTwoTriangles[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, texture->texture.get(), vertices, 4, kTwoTriangles, 6);
+  draw_texture(sdl_, texture->texture.get(), corners, colour,
+               std::max(texture->width, texture->height), geometry_);
   ++pieces_drawn_;
 }
 
@@ -148,7 +135,9 @@ void SdlRenderer::end_frame() {
   clear_unless(false);  // a frame that drew nothing still shows nothing
   SDL_RenderSetClipRect(sdl_, nullptr);
   // An offscreen target is read back by whoever set it; only the window is presented.
-  if (!SDL_GetRenderTarget(sdl_)) SDL_RenderPresent(sdl_);
+  if (SDL_GetRenderTarget(sdl_)) return;
+  if (before_present_) std::exchange(before_present_, nullptr)();
+  SDL_RenderPresent(sdl_);
 }
 
 }  // namespace selvora::sdl

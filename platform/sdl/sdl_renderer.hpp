@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/art_cache.hpp"
+#include "platform/sdl/texture_quad.hpp"
 #include "runtime/geometry.hpp"
 #include "runtime/renderer.hpp"
 
@@ -35,6 +37,11 @@ class ArtUnderWay {
 /// for pixel (see texel_grid.hpp) is sampled nearest on whole pixels, all else linearly.
 class SdlRenderer final : public Renderer {
  public:
+  /// The texture memory the art drawn keeps to, whatever the target's size: a scene's art is kept
+  /// whatever it takes, and what was drawn before it as far as this goes (see
+  /// ArtCache::set_budget).
+  static constexpr std::size_t kArtBytes = std::size_t{16} << 20;
+
   /// `sdl` is not owned and must outlive this; art paths are relative to `art_root` (content/art).
   SdlRenderer(SDL_Renderer* sdl, std::filesystem::path art_root);
 
@@ -50,6 +57,9 @@ class SdlRenderer final : public Renderer {
              bool ahead = false) {
     cache_.adopt(art, box, scale, prepared, ahead);
   }
+  /// Runs `read` once, after the next frame drawn in the window and before it is shown: what the
+  /// window shows can be read back then.
+  void before_next_present(std::function<void()> read) { before_present_ = std::move(read); }
   /// Art a frame waits for rather than rasterizing it again; may be null.
   void set_under_way(ArtUnderWay* under_way) { under_way_ = under_way; }
   ArtCache& cache() { return cache_; }
@@ -88,6 +98,8 @@ class SdlRenderer final : public Renderer {
   std::uint64_t pieces_drawn_ = 0;
   std::vector<Queued> queued_;  // this frame's art, in drawing order
   std::vector<ArtCache::Wanted> wanted_;
+  TextureGeometry geometry_;
+  std::function<void()> before_present_;  // reused by every piece
 };
 
 }  // namespace selvora::sdl

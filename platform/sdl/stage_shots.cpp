@@ -1,6 +1,7 @@
 #include "platform/sdl/stage_shots.hpp"
 
 #include <cmath>
+
 #include "platform/sdl/design_shot.hpp"
 
 #include "runtime/screen_area.hpp"
@@ -16,6 +17,18 @@ std::string StageShots::take(const Stage& stage, const std::filesystem::path& pn
   return write_shot(
       renderer_, static_cast<int>(kDesignWidth), static_cast<int>(height),
       [&] { stage.draw_on(renderer_); }, png);
+}
+
+std::string WindowShots::take(const Stage& stage, const std::filesystem::path& png, ShotArea area) {
+  if (area == ShotArea::screen) return offscreen_.take(stage, png, area);
+  SDL_Renderer* sdl = renderer_.sdl();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(sdl, &width, &height);
+  Raster shot{nullptr, "the window's frame was not drawn"};
+  renderer_.before_next_present([&] { shot = read_pixels(sdl, width, height); });
+  stage.draw_on(renderer_);
+  renderer_.before_next_present(nullptr);
+  return write_png(shot, png);
 }
 
 std::string OffscreenShots::take(const Stage& stage, const std::filesystem::path& png,

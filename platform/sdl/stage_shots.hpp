@@ -30,6 +30,22 @@ class StageShots {
   SdlRenderer renderer_;
 };
 
+/// Shots in the window: the stage's present frame drawn in the window by its own renderer and
+/// read back from it before it is shown, the window's pixels as they reach the screen; the
+/// device's whole screen as StageShots draws it.
+class WindowShots {
+ public:
+  WindowShots(SdlRenderer& window, std::filesystem::path art_root)
+      : renderer_(window), offscreen_(window.sdl(), std::move(art_root)) {}
+  /// Returns an empty string, or what went wrong.
+  std::string take(const Stage& stage, const std::filesystem::path& png, ShotArea area);
+  void forget_art() { offscreen_.forget_art(); }
+
+ private:
+  SdlRenderer& renderer_;
+  StageShots offscreen_;
+};
+
 /// Shots without any display: SDL's offscreen video (unless SDL_VIDEODRIVER names another
 /// driver), opened at the first shot, so that a run without shots never starts SDL.
 class OffscreenShots {

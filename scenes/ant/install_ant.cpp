@@ -17,10 +17,10 @@ constexpr ThreeTouchLayout ant_scene(const char* cls, int rate_frame, int climb_
                                      const char* const (&labels)[kTouchStages],
                                      const char* const (&handlers)[kTouchStages],
                                      const char* crown_handler, const char* crown_check) {
-  return {cls, kButton, rate_frame, climb_frame, "FORMICA_Discesaalbero",
-          {{16,  handlers[0], labels[0], 38,  "FORMICA_Tap1"},
-           {68,  handlers[1], labels[1], 82,  "FORMICA_Tap2"},
-           {132, handlers[2], labels[2], 163, "FORMICA_Tap3"}},
+  return {cls, rate_frame, climb_frame, "FORMICA_Discesaalbero",
+          {{16,  kButton, handlers[0], labels[0], 38,  "FORMICA_Tap1"},
+           {68,  kButton, handlers[1], labels[1], 82,  "FORMICA_Tap2"},
+           {132, kButton, handlers[2], labels[2], 163, "FORMICA_Tap3"}},
           416, 417, crown_handler, crown_check};
 }
 

@@ -10,24 +10,24 @@ constexpr const char* kPanda = "panda";
 constexpr const char* kClimbDown = "PANDA_Discesaalbero";
 
 // "12_PANDA", "12_PANDA_v2", "12_PANDA_v3", one per cycle of the story. Each stage: resting
-// frame, handler, label, and the reaction's sound frame and sound.
+// frame, the panda, handler, label, and the reaction's sound frame and sound.
 // clang-format off
 constexpr ThreeTouchLayout kPandaScenes[] = {
-  {"mc_panda_s12_1_539", kPanda, 1, 2, kClimbDown,
-   {{80,  "panda_next0", "tapp1",   96,  "PANDA1_Tap1"},
-    {231, "panda_next2", "P_tapp2", 232, "PANDA1_Tap2"},
-    {345, "panda_next3", "P_tapp3", 370, "PANDA1_Tap3"}},
+  {"mc_panda_s12_1_539", 1, 2, kClimbDown,
+   {{80,  kPanda, "panda_next0", "tapp1",   96,  "PANDA1_Tap1"},
+    {231, kPanda, "panda_next2", "P_tapp2", 232, "PANDA1_Tap2"},
+    {345, kPanda, "panda_next3", "P_tapp3", 370, "PANDA1_Tap3"}},
    432, 433, "scuoti_selvora_livello20p1", "check_fine_anim_selvora20p1"},
-  {"mc_panda_s12_2_548", kPanda, 1, 2, kClimbDown,
-   {{80,  "panda_next02", "P2_tap1", 116, "PANDA2_Tap1"},
-    {185, "panda_next22", "P2_tap2", 186, "PANDA2_Tap2"},
-    {244, "panda_next32", "P2_tap3", 245, "PANDA2_Tap3"}},
+  {"mc_panda_s12_2_548", 1, 2, kClimbDown,
+   {{80,  kPanda, "panda_next02", "P2_tap1", 116, "PANDA2_Tap1"},
+    {185, kPanda, "panda_next22", "P2_tap2", 186, "PANDA2_Tap2"},
+    {244, kPanda, "panda_next32", "P2_tap3", 245, "PANDA2_Tap3"}},
    301, 302, "scuoti_selvora_livello20p12", "check_fine_anim_selvora20p12",
    true},  // sets touch-point mode at its first rest
-  {"mc_panda_s12_3_550", kPanda, 1, 2, kClimbDown,
-   {{80,  "panda_next023", "P2_tap13", 116, "PANDA3_Tap1"},
-    {177, "panda_next223", "P2_tap23", 212, "PANDA3_Tap2"},
-    {274, "panda_next323", "P2_tap33", 305, "PANDA3_Tap3"}},
+  {"mc_panda_s12_3_550", 1, 2, kClimbDown,
+   {{80,  kPanda, "panda_next023", "P2_tap13", 116, "PANDA3_Tap1"},
+    {177, kPanda, "panda_next223", "P2_tap23", 212, "PANDA3_Tap2"},
+    {274, kPanda, "panda_next323", "P2_tap33", 305, "PANDA3_Tap3"}},
    347, 348, "scuoti_selvora_livello20p123", "check_fine_anim_selvora20p123"},
 };
 // clang-format on

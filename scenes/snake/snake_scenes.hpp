@@ -11,18 +11,13 @@ class Needs;
 
 inline constexpr int kSnakeStages = 4;
 
-/// What one stage of a snake scene is called in one version: the label its touch plays, the
-/// touch handler and the hiss check on its pose clip.
-struct SnakeStageNames {
-  const char* run;
-  const char* handler;
-  const char* hiss_check;
-};
-
 /// One of the three snake scenes: its names and where it departs from the first.
 struct SnakeVersion {
   const char* cls;
-  SnakeStageNames stages[kSnakeStages];
+  /// The four poses, each with its resting frame, its touch and its run; the last one's run is
+  /// the leaving run, which reaches the frame of the climbing sound.
+  SceneStage stages[kSnakeStages];
+  const char* hiss_checks[kSnakeStages];  ///< the hiss check on each stage's pose
   const char* crown_handler;
   const char* crown_check;
   Kind crown_kind;  ///< the first scene's crown answers a finger down, the others a click

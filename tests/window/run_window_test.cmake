@@ -6,9 +6,11 @@ if(NOT XVFB_RUN)
 endif()
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/window ${OUT}/headless)
+# The window takes nine tenths of the screen's height: 1138 rows give it the design area's
+# 768 x 1024 pixels, one a unit, as the headless shots have.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy --unset=SDL_VIDEODRIVER
-          ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+          ${XVFB_RUN} -a -s "-screen 0 1280x1138x24"
           ${SELVORA} --script ${SCRIPT} --trace ${OUT}/window/trace
   WORKING_DIRECTORY ${OUT}/window RESULT_VARIABLE status ERROR_VARIABLE err)
 if(NOT status EQUAL 0)

@@ -100,11 +100,9 @@ TEST_F(ArtAheadTest, AFrameWaitsForArtUnderWayRatherThanMakingItAgain) {
   EXPECT_EQ(renderer->cache().size(), 3u);
 }
 
-TEST_F(ArtAheadTest, HoldsAheadNoMoreThanItsShareOfTheCachesBudget) {
-  const std::size_t budget = renderer->cache().budget();
-  ASSERT_GT(budget, 0u);
-  // A piece whose box alone takes more than the share: neither it nor what comes after is made.
-  const double side = std::sqrt(double(ArtAhead::kBudgetsAhead * budget) / 4) + 1;
+TEST_F(ArtAheadTest, HoldsAheadNoMoreThanItsBytes) {
+  // A piece whose box alone takes more than them: neither it nor what comes after is made.
+  const double side = std::sqrt(double(ArtAhead::kBytesAhead) / 4) + 1;
   ahead->want({dot("a.svg"), {"b.svg", {0, 0, side, side}}, dot("c.svg")});
   settle();
   EXPECT_NE(held("a.svg"), nullptr);

@@ -64,6 +64,16 @@ constexpr const char* kMarkedVeilSvg = R"(<svg xmlns="http://www.w3.org/2000/svg
 </svg>)";
 constexpr Rect kVeilBox{0, 0, 40, 40};
 
+// Blue, 40 x 20, red in its top right corner and green in its bottom left: a mirror, a turn or
+// a swap of its axes moves them apart.
+constexpr const char* kCornersSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
+    width="40" height="20" viewBox="0 0 40 20">
+  <rect width="40" height="20" fill="#0000ff"/>
+  <rect x="30" width="10" height="10" fill="#ff0000"/>
+  <rect y="10" width="10" height="10" fill="#00ff00"/>
+</svg>)";
+constexpr Rect kCornersBox{0, 0, 40, 20};
+
 constexpr const char* kEmptySvg = R"(<svg xmlns="http://www.w3.org/2000/svg"
     width="40" height="40" viewBox="0 0 40 40"/>)";
 
@@ -97,6 +107,7 @@ class SdlRendererTest : public ::testing::TestWithParam<bool> {
     folder_.write("stripes.svg", kStripesSvg);
     folder_.write("margin.svg", kMarginSvg);
     folder_.write("empty.svg", kEmptySvg);
+    folder_.write("corners.svg", kCornersSvg);
     folder_.write("veil.svg", kVeilSvg);
     folder_.write("marked_veil.svg", kMarkedVeilSvg);
     VideoOptions options;
@@ -141,6 +152,50 @@ TEST_P(SdlRendererTest, DrawsRotatedAboutTheRegistrationPointWithPremultipliedAl
   expect_near(pixel(s, 384, 532), {48, 112, 48}, "green half below the point");
   expect_near(pixel(s, 404, 512), {64, 64, 64}, "where the green would be unturned");
   expect_near(pixel(s, 384, 490), {64, 64, 64}, "above the flag");
+}
+
+// Every transform of a piece lands its texels where the transform says, on every renderer:
+// turned by quarters or aslant, mirrored, skewed, scaled, nested.
+TEST_P(SdlRendererTest, EveryAffineTransformPutsTheArtWhereItSays) {
+  const Affine nested = Affine::place(300, 200, 30, 1.5, 1.5) * Affine::place(40, 0, 60, -1, 1);
+  for (const Affine& m : {Affine::place(400, 500, 90, -1, 1), Affine::place(400, 500, 90, 1, -1),
+                          Affine::place(400, 500, -90, -1, 1), Affine::place(400, 500, 90, 2, 2),
+                          Affine::place(400, 500, 180, 1, 1), Affine::place(400, 500, 0, -1, 1),
+                          Affine::place(400, 500, 0, 1, -2), Affine::place(400, 500, 33, -1.5, 1.5),
+                          Affine{1, 0.3, 0.5, 1, 400, 500}, nested}) {
+    const Raster frame = shot([&](Renderer& r) { r.draw_art("corners.svg", kCornersBox, m, 1); });
+    ASSERT_NE(frame.surface, nullptr) << frame.error;
+    const auto at = [&](double x, double y) {
+      const Point p = m.apply({x, y});
+      return pixel(frame.surface.get(), static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const std::string where = "through {" + std::to_string(m.a) + ", " + std::to_string(m.b) +
+                              ", " + std::to_string(m.c) + ", " + std::to_string(m.d) + "}: ";
+    expect_near(at(35, 5), {255, 0, 0}, (where + "the red corner").c_str());
+    expect_near(at(5, 15), {0, 255, 0}, (where + "the green corner").c_str());
+    expect_near(at(5, 5), {0, 0, 255}, (where + "the blue corner").c_str());
+    expect_near(at(35, 15), {0, 0, 255}, (where + "the other blue corner").c_str());
+  }
+}
+
+// A window of 5.6 million pixels: art aslant and a thousand pixels across or more is drawn whole
+// (SDL's software renderer overflows on such a triangle and reads outside its texture).
+TEST_P(SdlRendererTest, LargeArtAslantOnALargeTargetIsDrawnWhole) {
+  const Raster frame = render_shot(*renderer_, 2048, 2732, [&] {
+    renderer_->begin_frame(Align::bottom);
+    renderer_->draw_art("grey.svg", kGreyBox, Affine::place(0, 0, 0.05, 1, 1), 1);
+    // Its box fifteen times the document's: 1600 x 800 texels.
+    renderer_->draw_art("corners.svg", {0, 0, 600, 300}, Affine::place(100, 300, 0.05, 1, 1), 1);
+    renderer_->end_frame();
+  });
+  ASSERT_NE(frame.surface, nullptr) << frame.error;
+  cairo_surface_t* s = frame.surface.get();
+  // 8/3 pixels a unit: the corners' piece spans 1600 x 800 pixels from (267, 800).
+  expect_near(pixel(s, 1024, 100), {64, 64, 64}, "the grey background, top");
+  expect_near(pixel(s, 1024, 2600), {64, 64, 64}, "the grey background, bottom");
+  expect_near(pixel(s, 1700, 1000), {255, 0, 0}, "the red corner");
+  expect_near(pixel(s, 400, 1500), {0, 255, 0}, "the green corner");
+  expect_near(pixel(s, 1000, 1200), {0, 0, 255}, "the blue middle");
 }
 
 TEST_P(SdlRendererTest, DrawsThroughTheLetterboxAndIntoTheBands) {
