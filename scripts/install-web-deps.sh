@@ -21,14 +21,16 @@ done
 updated=no
 if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   echo "Adding Debian's source lines (deb-src) for apt-get source"
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  $sudo tee /etc/apt/sources.list.d/selvora-deb-src.sources >/dev/null <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
+  # The same archives the binary packages come from, as source lines.
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    sed -E 's/^Types:[[:space:]]*deb$/Types: deb-src/' "$f"
+    echo
+  done | $sudo tee /etc/apt/sources.list.d/selvora-deb-src.sources >/dev/null
+  if [ -e /etc/apt/sources.list ]; then
+    sed -nE 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+      $sudo tee /etc/apt/sources.list.d/selvora-deb-src.list >/dev/null
+  fi
   $sudo apt-get update -qq
   updated=yes
 fi
