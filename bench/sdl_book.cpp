@@ -21,7 +21,7 @@ struct Counting final : Renderer {
 
 }  // namespace
 
-BookOnWindow::BookOnWindow(WindowSpec spec) {
+BookOnWindow::BookOnWindow(WindowSpec window_spec) {
   install_book(behaviours_);
   auto errors = load_content(SELVORA_CONTENT_DIR, library_);
   Needs needs;
@@ -35,14 +35,14 @@ BookOnWindow::BookOnWindow(WindowSpec spec) {
   data_dir_ = mkdtemp(pattern.data()) ? pattern : "/nonexistent";
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the cost of a frame, not the wait for the display
   sdl::VideoOptions options;
-  options.width = spec.width;
-  options.height = spec.height;
-  options.software = spec.drawing == WindowSpec::Drawing::as_the_program_chooses
+  options.width = window_spec.width;
+  options.height = window_spec.height;
+  options.software = window_spec.drawing == WindowSpec::Drawing::as_the_program_chooses
                          ? sdl::software_draws_best()
-                         : spec.drawing == WindowSpec::Drawing::software;
+                         : window_spec.drawing == WindowSpec::Drawing::software;
   video_ = sdl::SdlVideo::open(options, error_);
   if (!video_) return;
-  if (spec.drawing == WindowSpec::Drawing::opengl && video_->renderer_name() != "opengl") {
+  if (window_spec.drawing == WindowSpec::Drawing::opengl && video_->renderer_name() != "opengl") {
     error_ = "no OpenGL renderer here";
     return;
   }

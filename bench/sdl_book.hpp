@@ -39,7 +39,7 @@ struct WindowSpec {
 class BookOnWindow {
  public:
   /// Loads and checks the content; on failure `error` says why and stage() must not be used.
-  explicit BookOnWindow(WindowSpec spec = {});
+  explicit BookOnWindow(WindowSpec window_spec = {});
   ~BookOnWindow();
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }

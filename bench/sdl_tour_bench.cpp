@@ -45,17 +45,18 @@ int cores() {
 }
 
 void BM_WholeBookTour(benchmark::State& state) {
-  WindowSpec spec;
-  spec.width = static_cast<int>(state.range(0));
-  spec.height = static_cast<int>(state.range(1));
-  spec.drawing = state.range(2) ? WindowSpec::Drawing::opengl : WindowSpec::Drawing::software;
-  BookOnWindow b(spec);
+  WindowSpec window_spec;
+  window_spec.width = static_cast<int>(state.range(0));
+  window_spec.height = static_cast<int>(state.range(1));
+  window_spec.drawing =
+      state.range(2) ? WindowSpec::Drawing::opengl : WindowSpec::Drawing::software;
+  BookOnWindow b(window_spec);
   if (!b.ok()) {
     state.SkipWithError(b.error().c_str());
     return;
   }
-  const std::string window = b.renderer_name() + " " + std::to_string(spec.width) + "x" +
-                             std::to_string(spec.height) + ", " + std::to_string(cores()) +
+  const std::string window = b.renderer_name() + " " + std::to_string(window_spec.width) + "x" +
+                             std::to_string(window_spec.height) + ", " + std::to_string(cores()) +
                              " cores";
   state.SetLabel(window);
   const std::vector<SceneDef> scenes = b.stage().main().symbol().scenes;

@@ -397,9 +397,8 @@ std::vector<std::string> apply_extensions(Library& library) {
       return !to_global(s, file, l.scene, l.frame, last, errors);
     });
     // A placement's keys count from its own first frame, wherever that stands.
-    std::erase_if(part.children, [&](Placement& p) {
-      return !to_global(s, file, p.scene, p.from, p.to, errors);
-    });
+    std::erase_if(part.children,
+                  [&](Placement& p) { return !to_global(s, file, p.scene, p.from, p.to, errors); });
     s.labels.insert(s.labels.end(), part.labels.begin(), part.labels.end());
     std::stable_sort(s.labels.begin(), s.labels.end(),
                      [](const Label& a, const Label& b) { return a.frame < b.frame; });

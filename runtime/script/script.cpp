@@ -9,9 +9,10 @@ namespace selvora {
 
 namespace {
 
-// Each verb with the number of its arguments; the last takes the rest of the line.
+// Each verb with the number of its arguments, one a line; the last takes the rest of the line.
 // -1 after a count: that many or one more (an optional trailing argument, told apart below).
 const std::map<std::string, int>& verbs() {
+  // clang-format off
   static const std::map<std::string, int> v{
       {"device", 1},
       {"lang", 1},
@@ -52,6 +53,7 @@ const std::map<std::string, int>& verbs() {
       {"expect sound", 1},
       {"expect silent", 1},
   };
+  // clang-format on
   return v;
 }
 
