@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/sdl_outside.hpp"
 #include "platform/sdl/sound_bank.hpp"
+#include "platform/sdl/stage_input.hpp"
 #include "runtime/clock.hpp"
 #include "runtime/event_sink.hpp"
 #include "runtime/stage.hpp"
@@ -68,23 +69,6 @@ class PageEvents final : public EventSink {
 
  private:
   bool saved_ = false;
-};
-
-class StageInput final : public sdl::InputTarget {
- public:
-  explicit StageInput(Stage& stage) : stage_(stage) {}
-  void press(Point p) override { stage_.input().press(p); }
-  void move(Point p) override { stage_.input().move(p); }
-  void release(Point p) override { stage_.input().release(p); }
-  void accelerometer(double x, double y, double z) override {
-    stage_.input().accelerometer(x, y, z);
-  }
-  void focus_lost() override { stage_.focus().lost(); }
-  void focus_back() override { stage_.focus().back(); }
-  void key(const std::string& key) override { stage_.input().key(key); }
-
- private:
-  Stage& stage_;
 };
 
 std::unique_ptr<Fields> fresh_root_state(Stage&) {
@@ -203,7 +187,7 @@ class PageApp {
   Stores stores_;
   Stage stage_;
   std::unique_ptr<Fields> fields_;
-  StageInput stage_input_;
+  sdl::StageInput stage_input_;
   sdl::DeviceInput input_;
   Uint64 start_ticks_ = 0, last_ticks_ = 0;
   double stalled_ms_ = 0;

@@ -36,6 +36,7 @@
 #include "platform/sdl/sdl_video.hpp"
 #include "platform/sdl/session_recorder.hpp"
 #include "platform/sdl/sound_bank.hpp"
+#include "platform/sdl/stage_input.hpp"
 #include "platform/sdl/stage_shots.hpp"
 #include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_script.hpp"
@@ -121,23 +122,6 @@ std::string per_user_folder() {
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
-
-class StageInput final : public InputTarget {
- public:
-  explicit StageInput(Stage& stage) : stage_(stage) {}
-  void press(Point p) override { stage_.input().press(p); }
-  void move(Point p) override { stage_.input().move(p); }
-  void release(Point p) override { stage_.input().release(p); }
-  void accelerometer(double x, double y, double z) override {
-    stage_.input().accelerometer(x, y, z);
-  }
-  void focus_lost() override { stage_.focus().lost(); }
-  void focus_back() override { stage_.focus().back(); }
-  void key(const std::string& key) override { stage_.input().key(key); }
-
- private:
-  Stage& stage_;
-};
 
 // Everything a run on the device plays with, and its loop.
 class DeviceApp {
