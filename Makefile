@@ -19,8 +19,12 @@ build: configure
 run: build
 	$(BUILD)/app/selvora
 
+# The tests' windows reach no session bus: without one, SDL's D-Bus would fork to start one, and
+# a child forked beside the book's threads can hang for ever under the sanitizers' allocator.
+TEST_ENV := DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/selvora-tests
+
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Every test under AddressSanitizer, its leak check included, and UndefinedBehaviorSanitizer, in
 # a build folder of its own; the first fault fails the test. Leaks are checked through the system
@@ -31,7 +35,7 @@ SANITIZE_SUPPRESSIONS := $(CURDIR)/scripts/sanitize/lsan.supp
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVORA_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && \
+	cd $(SANITIZE_BUILD) && $(TEST_ENV) \
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	  LSAN_OPTIONS=suppressions=$(SANITIZE_SUPPRESSIONS):print_suppressions=0:use_tls=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
