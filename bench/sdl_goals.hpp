@@ -3,6 +3,8 @@
 // The device's figures beside their goals: each benchmark that measures one states it here, and
 // the bench prints them all in one table after the runs.
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 namespace selvora::bench {
@@ -17,5 +19,16 @@ void report_goal(const std::string& figure, double value, const std::string& uni
 
 /// Prints every recorded figure beside its goal; returns how many are not met.
 int print_goals();
+
+/// The windows the whole book is measured on: a phone's, a tablet's and a large tablet's (0.64,
+/// 2.43 and 5.60 million pixels), each on SDL's software renderer (gl 0) and on OpenGL (gl 1).
+inline void on_every_window_size(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{691}, {922}, {0, 1}})
+      ->Args({1350, 1800, 0})
+      ->Args({1350, 1800, 1})
+      ->Args({2048, 2732, 0})
+      ->Args({2048, 2732, 1})
+      ->ArgNames({"w", "h", "gl"});
+}
 
 }  // namespace selvora::bench

@@ -282,12 +282,7 @@ void BM_PeakMemoryBySize(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeakMemoryBySize)
-    ->ArgsProduct({{691}, {922}, {0, 1}})
-    ->Args({1350, 1800, 0})
-    ->Args({1350, 1800, 1})
-    ->Args({2048, 2732, 0})
-    ->Args({2048, 2732, 1})
-    ->ArgNames({"w", "h", "gl"})
+    ->Apply(on_every_window_size)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

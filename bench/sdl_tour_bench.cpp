@@ -107,14 +107,8 @@ void BM_WholeBookTour(benchmark::State& state) {
               2.0 * sdl::SdlRenderer::kArtBytes / (1 << 20),
               "the cache's budget and as much ahead; a scene's own art beyond it");
 }
-// A phone's, a tablet's and a large tablet's window, software (0) and OpenGL (1).
 BENCHMARK(BM_WholeBookTour)
-    ->ArgsProduct({{691}, {922}, {0, 1}})
-    ->Args({1350, 1800, 0})
-    ->Args({1350, 1800, 1})
-    ->Args({2048, 2732, 0})
-    ->Args({2048, 2732, 1})
-    ->ArgNames({"w", "h", "gl"})
+    ->Apply(on_every_window_size)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
